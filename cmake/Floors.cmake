@@ -1,0 +1,25 @@
+# add_floor(<name> FOLDERS <folders of src> ON <floors and libraries it passes on> [USES <private libraries>])
+#
+# src/ is on nobody's include path. A floor gets a directory of links to its own folders instead, and
+# inherits those of the floors below, so an include that reaches upward fails to compile.
+function(add_floor name)
+    cmake_parse_arguments(FLOOR "" "" "FOLDERS;ON;USES" ${ARGN})
+    set(headers ${PROJECT_BINARY_DIR}/floors/${name})
+    set(sources)
+    foreach(folder IN LISTS FLOOR_FOLDERS)
+        cmake_path(GET folder PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${headers}/${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${headers}/${folder} SYMBOLIC)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        file(CONFIGURE OUTPUT ${headers}/empty.cpp CONTENT "")
+        set(sources ${headers}/empty.cpp)
+    endif()
+
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${headers})
+    target_link_libraries(${name} PUBLIC ${FLOOR_ON} PRIVATE ${FLOOR_USES})
+endfunction()
