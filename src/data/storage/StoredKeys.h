@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cricket {
+
+/// The current mode's number, then `name`: "2CounterSix" in the premier league.
+std::string modeKey(std::string_view name);
+
+/// `name`, then the current mode's number: "perMatchEdgeCount2" in the premier league.
+std::string keyWithMode(std::string_view name);
+
+/// Where `setAsideDamaged` keeps what stood under `key`.
+std::string damagedKey(std::string_view key);
+
+/// Moves a stored text that can't be read to `damagedKey(key)`, so that the game starts that piece afresh while
+/// the text can still be rescued by hand. Does nothing when `key` is absent.
+void setAsideDamaged(std::string_view key);
+
+}  // namespace cricket
