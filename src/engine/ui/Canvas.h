@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widget.h"
+
+namespace cricket {
+
+/// What is laid out for this size fits every screen: a canvas grows wider or taller than it, never smaller.
+inline constexpr Vec2 kCanvasReference{1280, 720};
+
+/// Screen pixels to a canvas unit.
+float canvasScale(Vec2 screenSize);
+
+/// Holds a tree of widgets over the whole screen. Canvases are drawn by order, then by age.
+class Canvas : public Component {
+public:
+    explicit Canvas(int order = 0);
+
+    int order() const { return order_; }
+    Widget& root() { return root_; }
+    const Widget& root() const { return root_; }
+
+    void fitTo(Vec2 screenSize);
+
+private:
+    int order_;
+    Widget root_;
+};
+
+}  // namespace cricket
