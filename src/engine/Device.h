@@ -50,4 +50,9 @@ public:
 
 Device& device();
 
+/// Whether it is an http or https address: anything else could start a program or open a file.
+inline bool isWebLink(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 }  // namespace cricket

@@ -98,6 +98,9 @@ public:
     Vec2 mousePosition() const { return mousePosition_; }
     float wheel() const { return wheel_; }
 
+    /// Whether the first touch is standing in for the mouse.
+    bool mouseIsTouch() const { return mouseFinger_ >= 0; }
+
     /// Oldest first. Every touch is seen to begin and, in a later step, to end.
     std::span<const Touch> touches() const { return touches_; }
 

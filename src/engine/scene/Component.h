@@ -48,6 +48,7 @@ private:
     friend class SceneObject;
 
     void create();
+    void goLive();
     void refreshActive();
     void destroy();
 
@@ -55,6 +56,9 @@ private:
     bool enabled_ = true;
     bool active_ = false;
     bool created_ = false;
+    /// False while its scene is being built: it can be found, but hears of no enabling yet.
+    bool live_ = false;
+    bool toldActive_ = false;
     bool started_ = false;
     bool updates_ = true;
     bool updatesLate_ = true;

@@ -105,7 +105,6 @@ private:
     void forEachActive(Call call);
 
     int indexOf(std::string_view name) const;
-    std::shared_ptr<SceneLoad> requestLoad(int buildIndex, LoadMode mode, float progress);
     void advanceLoads();
     Scene& open(std::string name, int buildIndex, const SceneBuilder& builder, LoadMode mode);
     void freeDestroyed();

@@ -122,6 +122,7 @@ private:
     Animator* rig_ = nullptr;
     int bone_ = 0;
     int layer_ = 0;
+    bool dying_ = false;
     bool activeSelf_ = true;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -34,7 +34,7 @@ public:
     TaskOwner() = default;
     TaskOwner(const TaskOwner&) = delete;
     TaskOwner& operator=(const TaskOwner&) = delete;
-    ~TaskOwner() { *wanted_ = false; }
+    ~TaskOwner() { retire(); }
 
     Task start(Sequence sequence);
     Task play(Tween tween);
@@ -44,6 +44,10 @@ public:
     Task repeat(float firstDelay, float interval, Action action);
 
     void stopAllTasks();
+
+protected:
+    /// Stops all of its work, and any that it is asked to start from now on.
+    void retire() { *wanted_ = false; }
 
 private:
     std::shared_ptr<bool> wanted_ = std::make_shared<bool>(true);

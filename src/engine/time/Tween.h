@@ -42,7 +42,7 @@ public:
     Tween delay(float seconds) &&;
     /// Runs on real time, also while the game is frozen. Within a chain, the outermost decides.
     Tween unscaled() &&;
-    /// `count` passes in all, or `kForever`.
+    /// `count` passes in all, or `kForever`. A chain always restarts; only a single tween can yo-yo.
     Tween loops(int count, LoopMode mode = LoopMode::Restart) &&;
     Tween onComplete(Action action) &&;
 
@@ -64,7 +64,7 @@ public:
 private:
     float totalSeconds() const;
     void seek(float time, const std::function<bool()>& stopped);
-    void seekInPass(float time, bool backwards, const std::function<bool()>& stopped);
+    void seekInPass(float time, const std::function<bool()>& stopped);
     void rewind();
 
     float seconds_ = 0;

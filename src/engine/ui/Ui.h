@@ -28,6 +28,8 @@ public:
     Widget* findShown(std::string_view name) const;
 
     void dispatch(const Input& input);
+    /// Lets go of every control without clicking it.
+    void cancelGestures();
 
 private:
     /// One finger, or the mouse, from press to release.

@@ -1,0 +1,21 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Device.h"
+
+namespace cricket {
+
+float canvasScale(Vec2 screenSize) {
+    const Vec2 ratio = glm::max(screenSize, Vec2{1}) / kCanvasReference;
+    return std::min(ratio.x, ratio.y);
+}
+
+Canvas::Canvas(int order) : order_(order) {
+    fitTo(device().screenSize());
+}
+
+void Canvas::fitTo(Vec2 screenSize) {
+    root_.scale = Vec2{canvasScale(screenSize)};
+    root_.placement = pinned(anchor::kBottomLeft, Vec2{0}, screenSize / root_.scale);
+}
+
+}  // namespace cricket
