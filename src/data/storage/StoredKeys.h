@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/MatchTerms.h"
+
 namespace cricket {
 
 /// The current mode's number, then `name`: "2CounterSix" in the premier league.
@@ -10,6 +12,9 @@ std::string modeKey(std::string_view name);
 
 /// `name`, then the current mode's number: "perMatchEdgeCount2" in the premier league.
 std::string keyWithMode(std::string_view name);
+
+/// Where `mode` stores the rosters as the user last confirmed them.
+std::string_view rosterKey(PlayMode mode);
 
 /// Where `setAsideDamaged` keeps what stood under `key`.
 std::string damagedKey(std::string_view key);

@@ -25,7 +25,7 @@ struct XMLReader {
     /// `ParseXML` of a file among the game's resources.
     static bool LoadXML(std::string_view fileName);
 
-    /// Every name in a "PlayerNames" document, team by team; none when it is damaged.
+    /// Every name under "PlayerNames", "League", "team", "player", in order; none when the text is damaged.
     static std::vector<std::string> LoadPlayerNames(std::string_view text);
 };
 

@@ -1,0 +1,44 @@
+#include "data/storage/StoredKeys.h"
+
+#include "data/GameController.h"
+#include "engine/storage/Preferences.h"
+
+namespace cricket {
+namespace {
+
+std::string modeNumber() {
+    return std::to_string(static_cast<int>(GameController::mode()));
+}
+
+}  // namespace
+
+std::string modeKey(std::string_view name) {
+    return modeNumber().append(name);
+}
+
+std::string keyWithMode(std::string_view name) {
+    return std::string(name) + modeNumber();
+}
+
+std::string_view rosterKey(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::QuickPlay:
+        case PlayMode::T20Cup: return "teamlist";
+        case PlayMode::PremierLeague: return "teamlistPremierLeague";
+        case PlayMode::WorldCup: return "teamlistWC";
+        case PlayMode::TestMatch: return "teamlistTM";
+        default: return "teamlistArcade";
+    }
+}
+
+std::string damagedKey(std::string_view key) {
+    return std::string(key) + ".damaged";
+}
+
+void setAsideDamaged(std::string_view key) {
+    if (!preferences().hasKey(key)) return;
+    preferences().setString(damagedKey(key), preferences().getString(key));
+    preferences().deleteKey(key);
+}
+
+}  // namespace cricket

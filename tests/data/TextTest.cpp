@@ -1,0 +1,42 @@
+#include "data/text/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "data/GameController.h"
+#include "data/text/Numbers.h"
+
+namespace cricket {
+namespace {
+
+TEST(Text, SplitKeepsEmptyPiecesAndJoinUndoesIt) {
+    EXPECT_EQ(split("|1||2|", '|'), (std::vector<std::string>{"", "1", "", "2", ""}));
+    for (const char* text : {"", "|", "a", "|1||2|"}) EXPECT_EQ(join(split(text, '|'), '|'), text);
+}
+
+TEST(Text, FirstLetterCapsShapesEachWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"a", "A"}, {"a  b", "A B"}, {"KESTREL bay", "Kestrel Bay"}, {" def GHIJ ", "Def Ghij "}};
+    for (auto [text, expected] : cases) EXPECT_EQ(GameController::FirstLetterCaps(text), expected);
+}
+
+TEST(Numbers, OnlyAWholeTextIsANumber) {
+    EXPECT_EQ(parseInt(" -12\n"), -12);
+    EXPECT_EQ(parseFloat("0.25"), 0.25f);
+    for (const char* text : {"", " ", "1x", "1 2", "1.5", "2147483648"}) EXPECT_FALSE(parseInt(text)) << text;
+    for (const char* text : {"", "0,5", "nan", "inf", "1e99"}) EXPECT_FALSE(parseFloat(text)) << text;
+}
+
+TEST(Numbers, DecimalsAreShortAndExact) {
+    EXPECT_EQ(decimalText(1), "1");
+    EXPECT_EQ(decimalText(0.1f), "0.1");
+    EXPECT_EQ(decimalText(0.00001f), "0.00001");
+    for (float value : {4.35f + 0.2f, -1e-45f, 3.4e38f}) EXPECT_EQ(parseFloat(decimalText(value)), value);
+}
+
+TEST(Numbers, OversCountInSixes) {
+    EXPECT_EQ(oversText(5), "0.5");
+    EXPECT_EQ(oversText(12), "2.0");
+}
+
+}  // namespace
+}  // namespace cricket
