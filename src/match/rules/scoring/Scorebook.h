@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "data/save/AutoSave.h"
+#include "match/rules/PlayedBall.h"
+
+namespace cricket {
+class RewardCounters;
+}
+
+namespace cricket::rules {
+
+/// How the score strip lists a ball: "4", "W", "2wd", "Wnb", "4b".
+struct BallListEntry {
+    std::string score;
+    std::string extraInfo;  ///< A single space for none.
+};
+
+BallListEntry listEntryFor(const PlayedBall& ball);
+
+/// Writes each ball into the team and player records, and keeps track of the over and of who is in. It shows nothing
+/// and decides nothing about what comes next.
+class Scorebook {
+public:
+    explicit Scorebook(RewardCounters& counters) : counters_(counters) {}
+
+    /// Sends in the openers.
+    void openInnings();
+    void openOver();
+    /// Carries on from the match that `AutoSave` has just loaded.
+    void resume();
+
+    /// The ball, its runs and the change of ends that they bring: everything but a wicket.
+    void score(const PlayedBall& ball);
+    /// `crossed` when the batsmen had passed each other as a catch was taken.
+    void WicketBall(const PlayedBall& ball, bool crossed);
+    /// Milestones, and at the end of an over the maiden and the change of ends.
+    void closeBall();
+    /// Undoes the last `score`, and its `closeBall` if it had one. Partnerships and the over's tallies stay.
+    void takeBack(const PlayedBall& ball);
+    void save();
+
+    bool overComplete() const;
+    /// The last batsman to have been sent in.
+    int NewBatsmanIndex() const { return newBatsmanIndex_; }
+
+private:
+    /// What the ball being booked found.
+    struct BeforeTheBall {
+        int striker = 0;
+        int nonStriker = 0;
+        int maidens = 0;
+    };
+
+    void sendInNextBatsman(const BallResult& wicket, bool crossed);
+    void creditMaiden();
+
+    RewardCounters& counters_;
+    SavedOver over_;
+    BeforeTheBall before_;
+    int newBatsmanIndex_ = 0;
+};
+
+}  // namespace cricket::rules
