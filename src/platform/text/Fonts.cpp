@@ -1,12 +1,12 @@
 #include "platform/text/Fonts.h"
 
-#include <filesystem>
+#include "platform/files/FolderResources.h"
 
 namespace cricket::platform {
 namespace {
 
 Typeface load(const char* file) {
-    return Typeface(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fonts" / file);
+    return Typeface(programFolder() + "/fonts/" + file);
 }
 
 }  // namespace

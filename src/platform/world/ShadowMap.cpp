@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/gl/Textures.h"
 
@@ -33,7 +34,9 @@ bool ShadowMap::aimAt(std::span<Sighting> sightings, Vec3 toSun) {
     for (Sighting& sighting : sightings) {
         if (sighting.renderer->castsShadow) casters.push_back(&sighting);
     }
-    std::ranges::sort(casters, std::greater{}, [](const Sighting* one) { return std::pair{one->inView, one->screenHeight}; });
+    std::ranges::sort(casters, std::greater{}, [](const Sighting* one) {
+        return std::pair{one->inView, one->screenHeight};
+    });
 
     const Mat4 worldToSun = glm::mat4_cast(glm::inverse(lookRotation(-toSun)));
     std::optional<Rect> covered;
