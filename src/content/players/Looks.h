@@ -1,0 +1,39 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string_view>
+
+#include "content/players/Role.h"
+
+namespace cricket::content {
+
+enum class Beard { None, Stubble, Moustache, Full };
+
+/// What sets one man apart from his team-mates. Colours are 0xRRGGBB.
+struct Looks {
+    std::uint32_t skin = 0;
+    std::uint32_t hair = 0;
+    Beard beard = Beard::None;
+    bool fieldsInCap = false;
+
+    auto operator<=>(const Looks&) const = default;
+};
+
+/// The same name always gives the same man, on every machine, and draws on no generator.
+Looks looksOf(std::string_view name);
+
+enum class Headwear { None, Cap, Helmet, SunHat };
+enum class Gear { None, Batting, Keeping };
+
+struct Outfit {
+    Headwear headwear = Headwear::None;
+    Gear gear = Gear::None;
+    bool longSleeves = false;
+
+    auto operator<=>(const Outfit&) const = default;
+};
+
+Outfit outfitOf(Role role, const Looks& looks);
+
+}  // namespace cricket::content

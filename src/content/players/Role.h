@@ -1,0 +1,18 @@
+#pragma once
+
+namespace cricket {
+
+/// Decides a figure's gear and which clips he knows.
+enum class Role {
+    Batsman,
+    Bowler,
+    /// Looks like the bowler and moves like a fielder.
+    BowlersDouble,
+    Fielder,
+    Keeper,
+    Umpire,
+    /// At the trophy ceremony.
+    Captain,
+};
+
+}  // namespace cricket
