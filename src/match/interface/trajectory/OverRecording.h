@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/MatchTerms.h"
+
+namespace cricket {
+
+struct SavedTrajectory;
+
+/// What came of a delivery; it colours the trail.
+enum class BallOutcome { Dot, Run, Four, Six, Wicket, Unknown };
+
+/// All that is needed to fly a delivery again.
+struct RecordedFlight {
+    float angle = 0;  ///< The heading on the ground, in degrees.
+    float horizontalSpeed = 0;
+    float projectileHeight = 0;
+    float spotLength = 0;  ///< Metres from the release to the bounce.
+    float swingValue = 0;
+    float spinValue = 0;  ///< Degrees of turn off the pitch.
+
+    bool operator==(const RecordedFlight&) const = default;
+};
+
+/// The legal deliveries of one over.
+struct OverRecording {
+    struct Ball {
+        RecordedFlight flight;
+        BallOutcome outcome = BallOutcome::Unknown;
+        StumpSide bowlerSide = StumpSide::Right;
+
+        bool operator==(const Ball&) const = default;
+    };
+
+    std::vector<Ball> balls;
+    BowlerKind bowlerKind = BowlerKind::Fast;
+    Hand bowlerHand = Hand::Right;
+
+    /// A complete over is saved with a count of 0, so that it isn't carried into the next.
+    SavedTrajectory saved() const;
+    /// None when the texts are damaged.
+    static std::optional<OverRecording> restored(const SavedTrajectory& saved);
+
+    bool operator==(const OverRecording&) const = default;
+};
+
+}  // namespace cricket
