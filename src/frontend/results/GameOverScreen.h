@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/GenericSingleton.h"
+#include "frontend/results/Settlement.h"
+
+namespace cricket {
+
+/// The way out of a finished match: opens the summary, books the result and leaves.
+class GameOverScreen : public GenericSingleton<GameOverScreen> {
+public:
+    /// False opens the summary; true does nothing.
+    void Hide(bool hide);
+
+    /// Moves the tournament on, pays the coins and deletes the saved match, all in one step and so in one commit.
+    /// Only the first call books; the others just give its answer again.
+    const Settlement& DisPlayResult();
+
+    void GameQuit();
+
+private:
+    std::optional<Settlement> settlement_;
+};
+
+}  // namespace cricket

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "data/MatchTerms.h"
+
+namespace cricket {
+
+/// The preference keys under which a mode keeps its set-up; empty where it has none.
+struct ModeKeys {
+    std::string_view overs;       ///< An index in `GameController::Overs`.
+    std::string_view teams;       ///< The user's team; where both sides are picked, the pair as "mine|theirs".
+    std::string_view teamChosen;  ///< 1 from the choice of a team to the end of its tournament.
+    std::string_view paid;        ///< 1 from the entry fee to the result.
+};
+
+const ModeKeys& keysOf(PlayMode mode);
+
+/// Stores a flag of `ModeKeys` as 1 or 0, if the mode has it.
+void setFlag(std::string_view key, bool value);
+
+/// In a tournament the fixtures choose the opponent.
+constexpr bool isTournament(PlayMode mode) {
+    return mode == PlayMode::T20Cup || mode == PlayMode::PremierLeague || mode == PlayMode::WorldCup;
+}
+
+/// The challenges and practice have no toss, and only the user's eleven matters.
+constexpr bool hasToss(PlayMode mode) {
+    return isTournament(mode) || mode == PlayMode::QuickPlay || mode == PlayMode::TestMatch;
+}
+
+/// The match lengths that the overs page offers, as indices in `GameController::Overs`.
+std::span<const int> oversPackages(PlayMode mode);
+
+/// The length last chosen in a mode; 0 before any choice. A length that the mode doesn't offer is set aside for its
+/// shortest.
+int storedOversIndex(PlayMode mode);
+
+}  // namespace cricket
