@@ -50,9 +50,14 @@ Vec3 Body::hip(Side side) const {
     return pelvis + hips * kBones[side == Left ? LeftThigh : RightThigh].offset;
 }
 
+Vec3 Body::shoulderOffset(Side side) const {
+    const Vec3 rounded{-0.015F * outward(side), -0.005F, 0.05F};
+    return kBones[side == Left ? LeftUpperArm : RightUpperArm].offset + rounded * (hold[Left] * hold[Right]);
+}
+
 Vec3 Body::shoulder(Side side) const {
     return pelvis + hips * kBones[Spine].offset + spine() * kBones[Chest].offset +
-           chest * kBones[side == Left ? LeftUpperArm : RightUpperArm].offset;
+           chest * shoulderOffset(side);
 }
 
 Vec3 Body::fromShoulder(Side side, Vec3 place) const {
@@ -88,7 +93,8 @@ Body trunkAndFeetOf(const Posture& posture) {
     Body body{.pelvis = posture[PelvisPlace],
               .hips = turnOf(posture[HipsTurn]),
               .chest = turnOf(posture[ChestTurn]),
-              .head = turnOf(posture[HeadTurn])};
+              .head = turnOf(posture[HeadTurn]),
+ .hold = {posture[BatHold][Left], posture[BatHold][Right]}};
     for (Side side : kSides) body.feet[side] = footOf(posture[sided(FootPlace, side)], posture[sided(FootTurn, side)]);
     body.sinkOntoFeet();
     return body;
@@ -102,7 +108,6 @@ Body bodyOf(const Posture& posture) {
         const Vec3 toward{hand.x * outward(side), hand.y, hand.z};
         const float stretch = hand.w / std::max(glm::length(toward), 1e-4F);
         body.palms[side] = body.shoulder(side) + body.chest * (toward * stretch);
-        body.hold[side] = posture[BatHold][side];
     }
     body.bat = {body.palms[Right], batTurnOf(posture[BatTurn])};
     body.bat.grip = glm::mix(body.bat.along(-kGripToBottomHand), body.palms[Left], body.hold[Left]);

@@ -35,6 +35,8 @@ struct Body {
 
     [[nodiscard]] Quat spine() const;
     [[nodiscard]] Vec3 hip(Side side) const;
+    /// The shoulder joint against the chest. It rounds forward when both hands are on the bat, as they must to meet.
+    [[nodiscard]] Vec3 shoulderOffset(Side side) const;
     [[nodiscard]] Vec3 shoulder(Side side) const;
     /// A place in model space as a hand's channel holds it.
     [[nodiscard]] Vec3 fromShoulder(Side side, Vec3 place) const;

@@ -81,10 +81,12 @@ private:
         const float lands = next - halfStanceAt(next);
         const float flight = std::clamp((step_ - leaves) / (lands - leaves), 0.0F, 1.0F);
 
+        // A runner's heel folds up behind him before the knee drives through.
+        const float fold = byPace(0, 0.045F * speed_) * std::pow(std::sin(kPi * flight), 2.0F);
         const float ahead = glm::mix(distanceAt(last), distanceAt(next), glm::smoothstep(0.0F, 1.0F, flight)) -
-                            distanceAt(step_) - byPace(0.03F, 0.09F);
-        const float lift = byPace(0.06F, 0.04F + 0.06F * speed_) * gait_.kneeLift;
-        const float height = lift * std::max(std::sin(kPi * std::pow(flight, 0.8F)), 0.0F);
+                            distanceAt(step_) - byPace(0.03F, 0.09F) - fold;
+        const float lift = byPace(0.06F, 0.04F + 0.05F * speed_) * gait_.kneeLift;
+        const float height = lift * std::max(std::sin(kPi * std::pow(flight, 0.7F)), 0.0F);
 
         const float pushOff = byPace(32, 45) * glm::smoothstep(glm::mix(last, leaves, 0.3F), leaves, step_);
         const float trailing = byPace(0, 35) * glm::smoothstep(0.0F, 0.25F, flight);

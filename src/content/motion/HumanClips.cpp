@@ -24,26 +24,27 @@ Clip::Info infoOf(const ClipScript& script) {
 class KeyPoseClip final : public Clip {
 public:
     explicit KeyPoseClip(ClipScript script)
-        : Clip(infoOf(script)), timeline_(std::move(script.keys), script.frames, script.loops), plan_(script.reach) {
-        if (plan_) atMeeting_ = bodyOf(timeline_.at(plan_->meet));
+        : Clip(infoOf(script)), timeline_(std::move(script.keys), script.frames, script.loops) {
+        if (script.reach) reach_.emplace(*script.reach, bodyOf(timeline_.at(script.reach->meet)), script.frames);
     }
 
-    void sample(float seconds, const std::optional<Vec3>& reach, Pose& pose) const override {
+    void sample(float seconds, const std::optional<Vec3>& target, Pose& pose) const override {
         const float frame = seconds * kClipFramesPerSecond;
         const Posture posture = timeline_.at(frame);
         Body body = bodyOf(posture);
-        if (plan_ && reach) bendToward(body, atMeeting_, plan_->reacher, *reach, plan_->weightAt(frame));
+        if (reach_ && target) reach_->bend(body, frame, *target);
 
         const Joints joints = solveJoints(body, posture);
         for (int bone = 0; bone < human::kBoneCount; ++bone) pose[bone].rotation = joints.turns[bone];
-        pose[human::Pelvis].position = joints.pelvisOffset;
+        pose[human::Pelvis].position = body.pelvis;
+        pose[human::LeftUpperArm].position = body.shoulderOffset(Left);
+        pose[human::RightUpperArm].position = body.shoulderOffset(Right);
         pose[human::Bat].position = joints.batOffset;
     }
 
 private:
     Timeline timeline_;
-    std::optional<ReachPlan> plan_;
-    Body atMeeting_{};
+    std::optional<Reach> reach_;
 };
 
 }  // namespace

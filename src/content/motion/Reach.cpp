@@ -7,46 +7,60 @@
 namespace cricket::motion {
 namespace {
 
-constexpr float kFarthestLineChange = 0.7F;
-constexpr float kLowestSweetSpot = 0.16F;
+/// How far from its own line a stroke can be played. Backing away is easier than getting across.
+constexpr float kFarthestAcross = 0.8F;
+constexpr float kFarthestAway = 0.95F;
+constexpr float kLowestSweetSpot = 0.2F;
 constexpr float kHighestSweetSpot = 1.7F;
 constexpr float kFarthestHandChange = 0.9F;
 
-/// Shares of the distance to the ball that other parts of the body cover for the arms.
+/// Shares of the distance to the ball that each part of the body covers.
 constexpr float kFeetShare = 0.6F;
-constexpr float kCrouchShare = 0.4F;
-constexpr float kGripLineShare = 0.8F;
-constexpr float kGripHeightShare = 0.55F;
 constexpr float kCatchTrunkShare = 0.45F;
-/// A rising ball is met standing taller and farther from it, with the bat angled out, not with the hands overhead.
+constexpr float kCrouchShare = 0.4F;
 constexpr float kRiseShare = 0.2F;
-constexpr float kRoomPerRise = 0.4F;
-constexpr float kLowestPelvis = 0.42F;
-constexpr float kLeanDegreesPerMetre = 25;
+constexpr Vec3 kGripShare{0, 0.48F, 0.8F};
 
-void moveTrunk(Body& body, Vec3 gap, float share) {
+/// A rising ball is met from farther away with the bat angled out, not with the hands overhead.
+constexpr float kRoomPerRise = 0.48F;
+/// A ball this much higher than the clip's own is met with a straight back.
+constexpr float kUprightRise = 1.1F;
+constexpr float kLowestPelvis = 0.52F;
+constexpr float kLeanDegreesPerMetre = 22;
+constexpr float kHighestSidestep = 0.07F;
+/// A batsman who has moved into line stays there until he walks back, in these last frames of the clip.
+constexpr float kWalkBackFrames = 16;
+
+void crouchAndLean(Body& body, Vec3 gap) {
     const float deepestCrouch = std::min(kLowestPelvis - body.pelvis.y, 0.0F);
-    const float rise = gap.y > 0 ? gap.y * kRiseShare : std::max(gap.y * kCrouchShare, deepestCrouch);
-    body.pelvis += Vec3{gap.x * share, rise, gap.z * share};
-    body.chest = turnOf(Vec3{0, gap.z, gap.x} * kLeanDegreesPerMetre) * body.chest;
+    body.pelvis.y += gap.y > 0 ? gap.y * kRiseShare : std::max(gap.y * kCrouchShare, deepestCrouch);
+    const Quat straighten = cricket::slerp(kNoRotation, shortestArc(body.chest * kUp, kUp), gap.y / kUprightRise);
+    body.chest = turnOf(Vec3{0, gap.z, gap.x} * kLeanDegreesPerMetre) * straighten * body.chest;
     body.sinkOntoFeet();
 }
 
-Vec3 withRoom(Vec3 gap) {
-    return gap - Vec3{0, 0, std::max(gap.y, 0.0F) * kRoomPerRise};
+/// Two steps along z, the back foot first.
+void sidestep(Body& body, float distance, float done) {
+    constexpr float kShareOfEachStep = 0.6F;
+    for (Side side : kSides) {
+        const float begins = side == Right ? 0 : 1 - kShareOfEachStep;
+        const float step = progressBetween(begins, begins + kShareOfEachStep, done);
+        const float lift = std::min(std::abs(distance) / 4, kHighestSidestep) * sinDeg(180 * step);
+        body.feet[side].ankle += Vec3{0, lift, distance * step};
+    }
+    body.pelvis.z += distance * done;
 }
 
-void getIntoLine(Body& body, Vec3 gap) {
-    gap = withRoom(gap);
-    for (Foot& foot : body.feet) foot.ankle.z += gap.z * kFeetShare;
-    moveTrunk(body, gap, kFeetShare);
+Vec3 withRoom(Vec3 gap) {
+    return gap - kForward * (std::max(gap.y, 0.0F) * kRoomPerRise);
 }
 
 /// The bat as it meets the ball: the hands do what they can, and the blade's angle does the rest.
 Bat batOnBall(Body body, Vec3 gap) {
     const Vec3 ball = body.bat.along(human::kGripToSweetSpot) + gap;
-    getIntoLine(body, gap);
-    body.bat.grip += withRoom(gap) * Vec3{0, kGripHeightShare, kGripLineShare};
+    sidestep(body, withRoom(gap).z * kFeetShare, 1);
+    crouchAndLean(body, gap);
+    body.bat.grip += withRoom(gap) * kGripShare;
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
         Bat& bat = body.bat;
@@ -57,46 +71,53 @@ Bat batOnBall(Body body, Vec3 gap) {
     return body.bat;
 }
 
-void bendStroke(Body& body, const Body& atMeeting, Vec3 target, float weight) {
-    const Vec3 sweetSpot = atMeeting.bat.along(human::kGripToSweetSpot);
-    const Vec3 gap{0, std::clamp(target.y, kLowestSweetSpot, kHighestSweetSpot) - sweetSpot.y,
-                   std::clamp(target.z - sweetSpot.z, -kFarthestLineChange, kFarthestLineChange)};
-    const Bat bent = batOnBall(atMeeting, gap);
-    const Vec3 gripChange = (bent.grip - atMeeting.bat.grip) * weight;
-
-    getIntoLine(body, gap * weight);
-    body.bat.grip += gripChange;
-    for (Vec3& palm : body.palms) palm += gripChange;
-    const Quat tilt = bent.turn * glm::conjugate(atMeeting.bat.turn);
-    body.bat.turn = glm::slerp(kNoRotation, tilt, weight) * body.bat.turn;
-    body.takeHoldOfBat();
-}
-
-void bendCatch(Body& body, const Body& atMeeting, Reacher reacher, Vec3 target, float weight) {
-    const std::array reaches{reacher != Reacher::RightHand, reacher != Reacher::LeftHand};
-    const float towardRight = reacher == Reacher::Hands ? 0.5F : static_cast<float>(reaches[Right]);
-    Vec3 gap = target - glm::mix(atMeeting.palms[Left], atMeeting.palms[Right], towardRight);
-    gap *= weight * kFarthestHandChange / std::max(glm::length(gap), kFarthestHandChange);
-
-    const Vec3 pelvisBefore = body.pelvis;
-    moveTrunk(body, gap, kCatchTrunkShare);
-    for (Side side : kSides) body.palms[side] += reaches[side] ? gap : body.pelvis - pelvisBefore;
-}
-
 }  // namespace
 
-float ReachPlan::weightAt(float frame) const {
-    if (frame < meet) return glm::smoothstep(start, meet, frame);
+Reach::Reach(const ReachPlan& plan, const Body& atMeeting, float clipFrames)
+    : plan_(plan), atMeeting_(atMeeting), clipFrames_(clipFrames) {}
+
+void Reach::bend(Body& body, float frame, Vec3 target) const {
+    if (frame <= plan_.start) return;
+    if (plan_.reacher == Reacher::Bat) {
+        bendStroke(body, frame, target);
+    } else if (frame < plan_.end) {
+        bendCatch(body, frame, target);
+    }
+}
+
+float Reach::weightAt(float frame, float keep, float end) const {
+    if (frame < plan_.meet) return glm::smoothstep(plan_.start, plan_.meet, frame);
     return frame <= keep ? 1 : 1 - glm::smoothstep(keep, end, frame);
 }
 
-void bendToward(Body& body, const Body& atMeeting, Reacher reacher, Vec3 target, float weight) {
-    if (weight <= 0) return;
-    if (reacher == Reacher::Bat) {
-        bendStroke(body, atMeeting, target, weight);
-    } else {
-        bendCatch(body, atMeeting, reacher, target, weight);
-    }
+void Reach::bendStroke(Body& body, float frame, Vec3 target) const {
+    const float swing = weightAt(frame, plan_.keep, plan_.end);
+    const float footwork = weightAt(frame, std::max(plan_.keep, clipFrames_ - kWalkBackFrames), clipFrames_);
+    const Vec3 sweetSpot = atMeeting_.bat.along(human::kGripToSweetSpot);
+    const Vec3 gap{0, std::clamp(target.y, kLowestSweetSpot, kHighestSweetSpot) - sweetSpot.y,
+                   std::clamp(target.z - sweetSpot.z, -kFarthestAway, kFarthestAcross)};
+    const Bat bent = batOnBall(atMeeting_, gap);
+    const float across = withRoom(gap).z * kFeetShare;
+
+    sidestep(body, across, footwork);
+    crouchAndLean(body, gap * swing);
+    const Vec3 handsMove = (bent.grip - atMeeting_.bat.grip) * swing + kForward * (across * (footwork - swing));
+    body.bat.grip += handsMove;
+    for (Vec3& palm : body.palms) palm += handsMove;
+    body.bat.turn = cricket::slerp(kNoRotation, bent.turn * glm::conjugate(atMeeting_.bat.turn), swing) * body.bat.turn;
+    body.takeHoldOfBat();
+}
+
+void Reach::bendCatch(Body& body, float frame, Vec3 target) const {
+    const std::array reaches{plan_.reacher != Reacher::RightHand, plan_.reacher != Reacher::LeftHand};
+    const float towardRight = plan_.reacher == Reacher::Hands ? 0.5F : static_cast<float>(reaches[Right]);
+    Vec3 gap = target - glm::mix(atMeeting_.palms[Left], atMeeting_.palms[Right], towardRight);
+    gap *= weightAt(frame, plan_.keep, plan_.end) * kFarthestHandChange / std::max(glm::length(gap), kFarthestHandChange);
+
+    const Vec3 pelvisBefore = body.pelvis;
+    body.pelvis += Vec3{gap.x, 0, gap.z} * kCatchTrunkShare;
+    crouchAndLean(body, gap);
+    for (Side side : kSides) body.palms[side] += reaches[side] ? gap : body.pelvis - pelvisBefore;
 }
 
 }  // namespace cricket::motion

@@ -13,14 +13,27 @@ struct ReachPlan {
     float meet = 0;
     float keep = 0;
     float end = 0;
-
-    [[nodiscard]] float weightAt(float frame) const;
 };
 
-/// Bends `body` by `weight` of what it would take for `atMeeting`, the same clip at the moment of contact, to meet a
-/// ball at `target` (model space). A ball beyond a real reach is stretched for and missed.
-///
-/// A bat is bent to the ball's line and height only: its place along the pitch, model x, belongs to the stroke.
-void bendToward(Body& body, const Body& atMeeting, Reacher reacher, Vec3 target, float weight);
+/// Bends a clip so that it meets a ball that isn't quite where the clip has it. A ball beyond a real reach is
+/// stretched for and missed.
+class Reach {
+public:
+    /// `atMeeting` is the clip's own body at the plan's `meet` frame.
+    Reach(const ReachPlan& plan, const Body& atMeeting, float clipFrames);
+
+    /// `target` is in model space. A bat is bent to its line and height only: the place along the pitch, model x,
+    /// belongs to the stroke.
+    void bend(Body& body, float frame, Vec3 target) const;
+
+private:
+    [[nodiscard]] float weightAt(float frame, float keep, float end) const;
+    void bendStroke(Body& body, float frame, Vec3 target) const;
+    void bendCatch(Body& body, float frame, Vec3 target) const;
+
+    ReachPlan plan_;
+    Body atMeeting_;
+    float clipFrames_;
+};
 
 }  // namespace cricket::motion
