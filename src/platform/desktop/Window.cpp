@@ -49,10 +49,12 @@ Window::Video::Video(bool offscreen) {
     // The engine itself treats the first touch as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
         throw PlatformError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
     }
-    if (fellBackOnHiddenDriver()) {
+    if (!offscreen && fellBackOnHiddenDriver()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw PlatformError("There is no display to open a window on.");
     }

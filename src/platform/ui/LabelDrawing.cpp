@@ -7,6 +7,7 @@ namespace cricket::platform {
 namespace {
 
 constexpr float kShadowDropEms = 0.05F;
+constexpr float kLongestShadowDrop = 4;
 /// Letters this small are placed to a part of a pixel; larger ones to the nearest.
 constexpr int kLargestPhasedEm = 48;
 
@@ -61,7 +62,7 @@ void drawLabel(const Label& label, const WidgetContext& context, Fonts& fonts, G
     std::vector<UiQuad> quads;
     quads.reserve(2 * letters.size());
     if (style.shadow.a > 0) {
-        const Vec2 drop{0, -std::max(1.F, size * kShadowDropEms)};
+        const Vec2 drop{0, -std::clamp(size * kShadowDropEms, 1.F, kLongestShadowDrop)};
         const Color shadow = style.shadow.withAlpha(style.shadow.a * style.color.a);
         for (const PlacedLetter& letter : letters) quads.push_back(typesetter.set(letter, drop, shadow));
     }

@@ -20,13 +20,13 @@ constexpr unsigned flag(Feature feature, bool wanted) {
 
 enum TextureUnit { PictureUnit, DetailUnit, ShadowUnit };
 
-/// The greys that black and white become in the infrared view. People are warm, the ground is cool, and whatever
+/// The greys that black and white become in the infrared view. Players and ball are warm, the ground is cool, and whatever
 /// gives its own light, like the mark of an edge, burns white.
 Vec2 heatRange(const Drawable& surface) {
     switch (surface.material.shading) {
         case Shading::Sky: return {0.02F, 0.06F};
         case Shading::Unlit: return {0, 1.2F};
-        default: return surface.skinnedBy ? Vec2{0.24F, 0.78F} : Vec2{0.03F, 0.36F};
+        default: return surface.warm ? Vec2{0.24F, 0.78F} : Vec2{0.03F, 0.36F};
     }
 }
 

@@ -25,6 +25,8 @@ struct Drawable {
     const Animator* skinnedBy = nullptr;
     /// In place of the material's texture.
     GLuint picture = 0;
+    /// Stands out from the ground in the infrared view.
+    bool warm = false;
 };
 
 /// Draws one surface at a time with the cheapest variant of the world's shader that will do.

@@ -16,7 +16,12 @@ constexpr Color kInfraredBackground = rgb(0x08090B);
 constexpr float kSmallestLegiblePixels = 2.5F;
 
 Drawable drawableOf(const Sighting& sighting) {
-    return {sighting.mesh->geometry, sighting.renderer->material, sighting.placement, sighting.renderer->skinnedBy.get()};
+    const MeshRenderer& renderer = *sighting.renderer;
+    return {.geometry = sighting.mesh->geometry,
+            .material = renderer.material,
+            .placement = sighting.placement,
+            .skinnedBy = renderer.skinnedBy.get(),
+            .warm = renderer.skinnedBy || renderer.castsShadow || renderer.blobShadowRadius > 0};
 }
 
 void clearColour(Color color) {

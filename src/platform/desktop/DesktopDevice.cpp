@@ -1,0 +1,75 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <ctime>
+
+#include <SDL.h>
+
+#include "platform/Version.h"
+#include "platform/desktop/Toasts.h"
+#include "platform/desktop/Window.h"
+#include "platform/gl/Textures.h"
+
+namespace cricket::platform {
+namespace {
+
+int shaderLevel() {
+    constexpr int kSoftwareLevel = 30;
+    // For OpenGL ES 3.0, 3.1 and 3.2.
+    constexpr int kHardwareLevels[] = {35, 45, 50};
+    if (isSoftwareRasteriser()) return kSoftwareLevel;
+    GLint minor = 0;
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return kHardwareLevels[std::clamp(minor, 0, 2)];
+}
+
+/// The game asks only whether it is English.
+std::string language() {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    const std::string_view code = locales && locales->language ? locales->language : "en";
+    return code == "en" || code == "C" || code == "POSIX" ? "English" : "Other";
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(const Window& window, Toasts& toasts)
+    : window_(window),
+      toasts_(toasts),
+      info_{.memoryMegabytes = SDL_GetSystemRAM(),
+            .processorCount = SDL_GetCPUCount(),
+            .shaderLevel = shaderLevel(),
+            .language = language(),
+            .appVersion = std::string{gameVersion()}} {}
+
+Vec2 DesktopDevice::screenSize() const {
+    return window_.sizeInPixels();
+}
+
+// On the desktop every service is local, so nothing the game needs is ever out of reach.
+bool DesktopDevice::internetReachable() const {
+    return true;
+}
+
+std::int64_t DesktopDevice::unixSeconds() const {
+    return std::time(nullptr);
+}
+
+int DesktopDevice::utcOffsetSeconds() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+void DesktopDevice::showToast(std::string_view message) {
+    toasts_.show(message);
+}
+
+bool DesktopDevice::openLink(std::string_view url) {
+    return isWebLink(url) && SDL_OpenURL(std::string{url}.c_str()) == 0;
+}
+
+void DesktopDevice::keepScreenAwake(bool awake) {
+    (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
+}  // namespace cricket::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+
+namespace cricket::platform {
+
+/// Short notices near the bottom of the screen, one after another, as a phone shows them.
+class Toasts {
+public:
+    Toasts();
+
+    /// One that is already showing or waiting isn't queued again.
+    void show(std::string_view message);
+    void advance(float realSeconds);
+
+    /// To be drawn over everything else; null while there is nothing to say.
+    const Widget* overlay(Vec2 screenSize);
+
+private:
+    std::deque<std::string> messages_;
+    float shownSeconds_ = 0;
+    Widget root_;
+    Panel& plate_;
+    Label& label_;
+};
+
+}  // namespace cricket::platform

@@ -1,0 +1,149 @@
+#include "platform/store/SqliteStore.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+
+namespace cricket::platform {
+namespace {
+
+// With a write-ahead log, NORMAL keeps every commit whole without waiting for the disk in the middle of a frame.
+constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+constexpr const char* kReadAll = "SELECT key, value FROM preferences";
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : status_(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr)) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    /// Of the last thing that was tried.
+    int status() const { return status_; }
+
+    bool nextRow() {
+        if (statement_) status_ = sqlite3_step(statement_);
+        return status_ == SQLITE_ROW;
+    }
+
+    std::string text(int column) const {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string{};
+    }
+
+    PreferenceValue value(int column) const {
+        if (sqlite3_column_type(statement_, column) == SQLITE_INTEGER) return sqlite3_column_int(statement_, column);
+        return text(column);
+    }
+
+    void bind(int parameter, int number) { sqlite3_bind_int(statement_, parameter, number); }
+    /// The text must last until `run`.
+    void bind(int parameter, const std::string& text) {
+        sqlite3_bind_text64(statement_, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    /// Leaves it ready to be bound again.
+    bool run() {
+        nextRow();
+        sqlite3_reset(statement_);
+        return status_ == SQLITE_DONE;
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    int status_;
+};
+
+int execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
+int checkContents(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (!check.nextRow()) return check.status();
+    return check.text(0) == "ok" ? execute(database, kReadAll) : SQLITE_CORRUPT;
+}
+
+/// An immutable file is read without making the log beside it, which a read-only folder would refuse.
+std::string uriOf(const std::string& file, bool writable) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file) uri += fmt::format("%{:02X}", byte);
+    return uri + (writable ? "?mode=rwc" : "?mode=ro&immutable=1");
+}
+
+/// With its log, and never over an earlier casualty.
+bool moveAside(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string refuge;
+    for (int number = 1; refuge.empty() || fs::exists(refuge, error); ++number) {
+        refuge = fmt::format("{}.damaged-{}", file, number);
+    }
+    fs::rename(file, refuge, error);
+    if (error) return false;
+    for (const char* companion : {"-wal", "-shm"}) fs::rename(file + companion, refuge + companion, error);
+    logWarning("The saved progress was damaged. It has been kept as {}", refuge);
+    return true;
+}
+
+}  // namespace
+
+void SqliteStore::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SqliteStore::SqliteStore(const std::string& file) {
+    const Health health = open(file, true);
+    wasDamaged_ = health == Health::Damaged;
+    if (wasDamaged_ && moveAside(file)) open(file, true);
+    if (health == Health::OutOfReach) open(file, false);
+}
+
+SqliteStore::Health SqliteStore::open(const std::string& file, bool writable) {
+    sqlite3* database = nullptr;
+    int status = sqlite3_open_v2(uriOf(file, writable).c_str(), &database,
+                                 SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    database_.reset(database);
+    if (status == SQLITE_OK && writable) status = execute(database, kSetUp);
+    if (status == SQLITE_OK) status = checkContents(database);
+    if (status == SQLITE_OK) return Health::Sound;
+
+    // Closing would otherwise fold the log into the file and delete it.
+    if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+    const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+    return damaged ? Health::Damaged : Health::OutOfReach;
+}
+
+PreferenceMap SqliteStore::load() {
+    PreferenceMap values;
+    if (!database_) return values;
+    for (Statement rows(database_.get(), kReadAll); rows.nextRow();) values.emplace(rows.text(0), rows.value(1));
+    return values;
+}
+
+bool SqliteStore::commit(const std::vector<PreferenceChange>& changes) {
+    if (!database_ || execute(database_.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    if (write(changes) && execute(database_.get(), "COMMIT") == SQLITE_OK) return true;
+    execute(database_.get(), "ROLLBACK");
+    return false;
+}
+
+bool SqliteStore::write(const std::vector<PreferenceChange>& changes) {
+    Statement set(database_.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+    Statement erase(database_.get(), "DELETE FROM preferences WHERE key = ?");
+    for (const auto& [key, value] : changes) {
+        Statement& statement = value ? set : erase;
+        statement.bind(1, key);
+        if (value) std::visit([&](const auto& held) { statement.bind(2, held); }, *value);
+        if (!statement.run()) return false;
+    }
+    return true;
+}
+
+}  // namespace cricket::platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/storage/Preferences.h"
+
+struct sqlite3;
+
+namespace cricket::platform {
+
+/// Preferences in one SQLite file, a transaction to a commit. It never throws: a damaged file is moved aside for a
+/// fresh one, and where nothing can be written the commits fail.
+class SqliteStore final : public PreferenceStore {
+public:
+    explicit SqliteStore(const std::string& file);
+
+    /// Whether the file was found damaged, so that the game starts afresh.
+    bool wasDamaged() const { return wasDamaged_; }
+
+    PreferenceMap load() override;
+    bool commit(const std::vector<PreferenceChange>& changes) override;
+
+private:
+    enum class Health { Sound, Damaged, OutOfReach };
+
+    Health open(const std::string& file, bool writable);
+    bool write(const std::vector<PreferenceChange>& changes);
+
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+    /// Null when the file could not be read: writing a fresh game over it might lose what it holds.
+    std::unique_ptr<sqlite3, Closer> database_;
+    bool wasDamaged_ = false;
+};
+
+}  // namespace cricket::platform
