@@ -13,9 +13,9 @@ Canvas::Canvas(int order) : order_(order) {
     fitTo(device().screenSize());
 }
 
-void Canvas::fitTo(Vec2 screenSize) {
-    root_.scale = Vec2{canvasScale(screenSize)};
-    root_.placement = pinned(anchor::kBottomLeft, Vec2{0}, screenSize / root_.scale);
+void fitToScreen(Widget& root, Vec2 screenSize) {
+    root.scale = Vec2{canvasScale(screenSize)};
+    root.placement = pinned(anchor::kBottomLeft, Vec2{0}, screenSize / root.scale);
 }
 
 }  // namespace cricket

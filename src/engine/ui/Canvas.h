@@ -10,6 +10,8 @@ inline constexpr Vec2 kCanvasReference{1280, 720};
 
 /// Screen pixels to a canvas unit.
 float canvasScale(Vec2 screenSize);
+/// Makes a widget without a parent cover the screen, in canvas units.
+void fitToScreen(Widget& root, Vec2 screenSize);
 
 /// Holds a tree of widgets over the whole screen. Canvases are drawn by order, then by age.
 class Canvas : public Component {
@@ -20,7 +22,7 @@ public:
     Widget& root() { return root_; }
     const Widget& root() const { return root_; }
 
-    void fitTo(Vec2 screenSize);
+    void fitTo(Vec2 screenSize) { fitToScreen(root_, screenSize); }
 
 private:
     int order_;

@@ -1,0 +1,7 @@
+#include "content/Scenes.h"
+
+namespace cricket {
+
+void registerScenes(Engine& /*engine*/) {}
+
+}  // namespace cricket
