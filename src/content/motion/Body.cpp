@@ -13,6 +13,7 @@ using namespace human;
 /// Just short of straight, where a joint would snap.
 constexpr float kLegReach = (kThighLength + kShinLength) * 0.995F;
 constexpr float kArmReach = (kUpperArmLength + kForearmLength + kWristToPalm) * 0.99F;
+constexpr float kArmFolded = 0.2F;
 constexpr float kDeepestSink = 0.25F;
 /// A foot this far off the ground no longer holds the hips down.
 constexpr float kAirborneClearance = 0.12F;
@@ -56,8 +57,7 @@ Vec3 Body::shoulderOffset(Side side) const {
 }
 
 Vec3 Body::shoulder(Side side) const {
-    return pelvis + hips * kBones[Spine].offset + spine() * kBones[Chest].offset +
-           chest * shoulderOffset(side);
+    return pelvis + hips * kBones[Spine].offset + spine() * kBones[Chest].offset + chest * shoulderOffset(side);
 }
 
 Vec3 Body::fromShoulder(Side side, Vec3 place) const {
@@ -83,7 +83,7 @@ void Body::takeHoldOfBat() {
         for (Side side : {Right, Left}) {
             const Vec3 arm = bat.along(kHandDownHandle[side]) - shoulders[side];
             const float length = glm::length(arm);
-            if (length > kArmReach) bat.grip -= arm * (hold[side] * (1 - kArmReach / length));
+            bat.grip += directionOf(arm) * (hold[side] * (std::clamp(length, kArmFolded, kArmReach) - length));
         }
     }
     for (Side side : kSides) palms[side] = glm::mix(palms[side], bat.along(kHandDownHandle[side]), hold[side]);
@@ -94,7 +94,7 @@ Body trunkAndFeetOf(const Posture& posture) {
               .hips = turnOf(posture[HipsTurn]),
               .chest = turnOf(posture[ChestTurn]),
               .head = turnOf(posture[HeadTurn]),
- .hold = {posture[BatHold][Left], posture[BatHold][Right]}};
+              .hold = {posture[BatHold][Left], posture[BatHold][Right]}};
     for (Side side : kSides) body.feet[side] = footOf(posture[sided(FootPlace, side)], posture[sided(FootTurn, side)]);
     body.sinkOntoFeet();
     return body;

@@ -40,14 +40,16 @@ ReachPlan readReach(Words& words) {
 
 void readGaitException(Words& words, Gait& gait) {
     const std::string_view part = words.take();
-    if (part == "head" || part == "chest") {
+    if (part == "hips") {
+        gait.leftToKeys.set(PelvisPlace).set(HipsTurn);
+    } else if (part == "head" || part == "chest") {
         gait.leftToKeys.set(part == "head" ? HeadTurn : ChestTurn);
     } else if (part == "larm" || part == "rarm") {
         for (Channel channel : {HandPlace, ElbowLift, FingerCurl}) {
             gait.leftToKeys.set(sided(channel, part == "larm" ? Left : Right));
         }
     } else {
-        words.fail("a gait can leave out only head, chest, larm and rarm");
+        words.fail("a gait can leave out only hips, chest, head, larm and rarm");
     }
 }
 

@@ -10,8 +10,8 @@ namespace {
 /// How far from its own line a stroke can be played. Backing away is easier than getting across.
 constexpr float kFarthestAcross = 0.8F;
 constexpr float kFarthestAway = 0.95F;
-constexpr float kLowestSweetSpot = 0.2F;
-constexpr float kHighestSweetSpot = 1.7F;
+constexpr float kLowestBall = 0.08F;
+constexpr float kHighestBall = 1.7F;
 constexpr float kFarthestHandChange = 0.9F;
 
 /// Shares of the distance to the ball that each part of the body covers.
@@ -55,6 +55,13 @@ Vec3 withRoom(Vec3 gap) {
     return gap - kForward * (std::max(gap.y, 0.0F) * kRoomPerRise);
 }
 
+/// How far down the bat a ball at this height is hit: a yorker is dug out with the toe.
+float meetingPointFor(float height) {
+    constexpr float kNearToe = human::kGripToBatToe - 0.06F;
+    constexpr float kLowestOffTheMiddle = 0.26F;
+    return glm::mix(kNearToe, human::kGripToSweetSpot, progressBetween(kLowestBall, kLowestOffTheMiddle, height));
+}
+
 /// The bat as it meets the ball: the hands do what they can, and the blade's angle does the rest.
 Bat batOnBall(Body body, Vec3 gap) {
     const Vec3 ball = body.bat.along(human::kGripToSweetSpot) + gap;
@@ -65,7 +72,7 @@ Bat batOnBall(Body body, Vec3 gap) {
     for (int round = 0; round < kRounds; ++round) {
         Bat& bat = body.bat;
         bat.turn = shortestArc(bat.along(1) - bat.grip, ball - bat.grip) * bat.turn;
-        bat.grip += ball - bat.along(human::kGripToSweetSpot);
+        bat.grip += ball - bat.along(meetingPointFor(ball.y));
         body.takeHoldOfBat();
     }
     return body.bat;
@@ -94,7 +101,7 @@ void Reach::bendStroke(Body& body, float frame, Vec3 target) const {
     const float swing = weightAt(frame, plan_.keep, plan_.end);
     const float footwork = weightAt(frame, std::max(plan_.keep, clipFrames_ - kWalkBackFrames), clipFrames_);
     const Vec3 sweetSpot = atMeeting_.bat.along(human::kGripToSweetSpot);
-    const Vec3 gap{0, std::clamp(target.y, kLowestSweetSpot, kHighestSweetSpot) - sweetSpot.y,
+    const Vec3 gap{0, std::clamp(target.y, kLowestBall, kHighestBall) - sweetSpot.y,
                    std::clamp(target.z - sweetSpot.z, -kFarthestAway, kFarthestAcross)};
     const Bat bent = batOnBall(atMeeting_, gap);
     const float across = withRoom(gap).z * kFeetShare;
@@ -112,7 +119,8 @@ void Reach::bendCatch(Body& body, float frame, Vec3 target) const {
     const std::array reaches{plan_.reacher != Reacher::RightHand, plan_.reacher != Reacher::LeftHand};
     const float towardRight = plan_.reacher == Reacher::Hands ? 0.5F : static_cast<float>(reaches[Right]);
     Vec3 gap = target - glm::mix(atMeeting_.palms[Left], atMeeting_.palms[Right], towardRight);
-    gap *= weightAt(frame, plan_.keep, plan_.end) * kFarthestHandChange / std::max(glm::length(gap), kFarthestHandChange);
+    gap *=
+        weightAt(frame, plan_.keep, plan_.end) * kFarthestHandChange / std::max(glm::length(gap), kFarthestHandChange);
 
     const Vec3 pelvisBefore = body.pelvis;
     body.pelvis += Vec3{gap.x, 0, gap.z} * kCatchTrunkShare;

@@ -80,7 +80,11 @@ void Timeline::traceFoot(const std::vector<PoseKey>& keys, Side side) {
         } else if (sketch.footInFlight[side]) {
             continue;
         }
-        tracks_[place].add(frame, last->values[place]);
+        if (!sketch.footInFlight[side] && last->values[place].y <= kGroundedHeight) {
+            tracks_[place].addStop(frame, last->values[place]);
+        } else {
+            tracks_[place].add(frame, last->values[place]);
+        }
         tracks_[turn].add(frame, last->values[turn]);
         lastFrame = frame;
     }

@@ -26,7 +26,11 @@ Vec4 slopeBetween(const Span& before, const Span& after) {
 }  // namespace
 
 void Track::add(float frame, Vec4 value) {
-    keys_.push_back({frame, value, Vec4{0}});
+    keys_.push_back({frame, value});
+}
+
+void Track::addStop(float frame, Vec4 value) {
+    keys_.push_back({.frame = frame, .value = value, .stops = true});
 }
 
 void Track::smooth(bool loops) {
@@ -36,7 +40,9 @@ void Track::smooth(bool loops) {
         return Span{frames, (keys_[key + 1].value - keys_[key].value) / frames};
     };
     const std::size_t last = keys_.size() - 1;
-    for (std::size_t key = 1; key < last; ++key) keys_[key].slope = slopeBetween(spanAfter(key - 1), spanAfter(key));
+    for (std::size_t key = 1; key < last; ++key) {
+        if (!keys_[key].stops) keys_[key].slope = slopeBetween(spanAfter(key - 1), spanAfter(key));
+    }
     if (loops) keys_.front().slope = keys_.back().slope = slopeBetween(spanAfter(last - 1), spanAfter(0));
 }
 

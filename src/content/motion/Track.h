@@ -12,6 +12,8 @@ class Track {
 public:
     /// Keys must come in order of frame.
     void add(float frame, Vec4 value);
+    /// A key at which the curve comes to rest, as a foot does when it touches the ground.
+    void addStop(float frame, Vec4 value);
     /// Works out the slopes once every key is in. A looping track's last key must repeat its first.
     void smooth(bool loops);
     /// Holds the first and last key outside their range. The track must have a key.
@@ -21,7 +23,8 @@ private:
     struct Key {
         float frame;
         Vec4 value;
-        Vec4 slope;
+        Vec4 slope{0};
+        bool stops = false;
     };
 
     std::vector<Key> keys_;

@@ -81,6 +81,21 @@ ClipState& Animator::crossFade(std::string_view name, float seconds) {
     return begin(state(name), seconds);
 }
 
+ClipState& Animator::turnInto(std::string_view name, float yaw, float seconds) {
+    modelPose();
+    Pose present = blended_;
+    const Quat rootInWorld = (object().world() * present.front()).rotation;
+    object().setYaw(yaw);
+    present.front().rotation = object().world().localRotationOf(rootInWorld);
+
+    stop();
+    if (!layers_.empty()) {
+        layers_.resize(1);
+        layers_.front().snapshot = std::move(present);
+    }
+    return crossFade(name, seconds);
+}
+
 void Animator::queue(std::string_view name, float fadeSeconds) {
     queue_.push_back({&state(name), fadeSeconds});
 }
@@ -173,6 +188,10 @@ void Animator::sample(const std::optional<Vec3>& reach) const {
     blended_ = skeleton().restPose();
     for (const Layer& layer : layers_) {
         layer.sampledAt = layer.poseTime();
+        if (!layer.snapshot.empty()) {
+            blended_ = layer.snapshot;
+            continue;
+        }
         if (&layer == &layers_.front()) {
             layer.state->clip->sample(layer.sampledAt, reach, blended_);
             continue;

@@ -40,6 +40,9 @@ public:
     ClipState& restart(std::string_view name);
     /// Like `play`, blending in from the present pose.
     ClipState& crossFade(std::string_view name, float seconds = kDefaultFadeSeconds);
+    /// Turns the object to `yaw` at once, and blends into the clip's start from the present pose as it stood in the
+    /// world, so that the figure is seen to come round.
+    ClipState& turnInto(std::string_view name, float yaw, float seconds = kDefaultFadeSeconds);
     /// Fades in when the clip on top, and those queued earlier, have finished.
     void queue(std::string_view name, float fadeSeconds = kDefaultFadeSeconds);
     /// Holds the present pose.
@@ -75,6 +78,8 @@ private:
         float fadeSeconds = 0;
         /// Set once the clip has stopped: the moment whose pose it holds.
         std::optional<float> heldAt;
+        /// When not empty, shown in place of the clip.
+        Pose snapshot;
         bool fresh = true;
         mutable float sampledAt = 0;
 
