@@ -19,7 +19,8 @@ bool fellBackOnHiddenDriver() {
 }
 
 PlatformError noGraphics() {
-    return PlatformError(fmt::format("The game needs OpenGL ES 3.0, which is not available here ({}).", SDL_GetError()));
+    return PlatformError(
+        fmt::format("The game needs OpenGL ES 3.0, which is not available here ({}).", SDL_GetError()));
 }
 
 SDL_Window* openWindow(const WindowOptions& options) {
@@ -45,12 +46,15 @@ Window::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads an offscreen window's events, so Ctrl+C must keep its usual meaning.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // There can be no Wayland here, and looking for it would print an error of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     // The engine itself treats the first touch as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) {
         throw PlatformError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
     }

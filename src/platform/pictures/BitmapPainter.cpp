@@ -31,7 +31,9 @@ Bitmap BitmapPainter::svg(const std::string& document, int width, int height) {
 }
 
 Bitmap BitmapPainter::picture(const std::string& path, int width, int height) {
-    return loadPicture(path, glm::ivec2{width, height});
+    Bitmap bitmap = loadPicture(path, glm::ivec2{width, height});
+    if (bitmap.rgba.empty()) return {width, height};
+    return bitmap;
 }
 
 Bitmap BitmapPainter::text(const std::string& line, Font font, int pixelSize, Color color) {
@@ -50,7 +52,8 @@ Bitmap BitmapPainter::text(const std::string& line, Font font, int pixelSize, Co
     if (glyphs.empty()) return {1, 1};
 
     Bitmap bitmap(high.x - low.x, high.y - low.y, color.withAlpha(0));
-    for (const GlyphPicture& glyph : glyphs) stamp(bitmap, glyph, {glyph.corner.x - low.x, high.y - glyph.corner.y}, color);
+    for (const GlyphPicture& glyph : glyphs)
+        stamp(bitmap, glyph, {glyph.corner.x - low.x, high.y - glyph.corner.y}, color);
     return bitmap;
 }
 

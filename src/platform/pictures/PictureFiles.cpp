@@ -59,8 +59,7 @@ Bitmap loadPicture(const std::string& path, std::optional<glm::ivec2> size) {
     const auto bytes = resources().text(path);
     if (auto bitmap = bytes ? decodePicture(*bytes, size) : std::nullopt) return std::move(*bitmap);
     logWarning("The picture {} is {}.", path, bytes ? "damaged" : "missing");
-    const glm::ivec2 blankSize = size.value_or(glm::ivec2{1});
-    return {blankSize.x, blankSize.y};
+    return {};
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& file) {

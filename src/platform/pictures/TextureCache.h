@@ -23,6 +23,7 @@ public:
     const GpuTexture& get(const TextureRef& texture);
     /// A drawing is made for exactly this many pixels; anything else is as `get` gives it.
     const GpuTexture& getSharp(const TextureRef& texture, Vec2 pixels);
+    /// Zero for a drawing that is missing.
     Vec2 ownSize(const TextureRef& texture);
     /// One line in white, cropped to its ink, with mipmaps.
     const GpuTexture& lettering(const std::string& line, Font font);

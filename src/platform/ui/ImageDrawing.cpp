@@ -54,11 +54,14 @@ Rect filledPart(Rect rect, FillFrom from, float fill) {
 
 /// One quad for each quarter that the sweep has entered: the centre, and up to three points on the edge.
 std::vector<UiQuad> sweep(const Patch& patch, float fill, Vec4 colour, const WidgetContext& context) {
-    const auto vertexAt = [&](Vec2 point) { return UiVertex{context.toScreen.apply(point), patch.uvAt(point), colour}; };
+    const auto vertexAt = [&](Vec2 point) {
+        return UiVertex{context.toScreen.apply(point), patch.uvAt(point), colour};
+    };
     const auto onEdge = [&](float degrees) {
         const float swept = std::min(degrees, fill * 360);
         const Vec2 ray{sinDeg(swept), cosDeg(swept)};
-        return vertexAt(patch.area.centre() + ray / std::max(std::abs(ray.x), std::abs(ray.y)) * patch.area.size() / 2.F);
+        return vertexAt(patch.area.centre() +
+                        ray / std::max(std::abs(ray.x), std::abs(ray.y)) * patch.area.size() / 2.F);
     };
     std::vector<UiQuad> quads;
     for (float start = 0; start < fill * 360; start += 90) {
@@ -73,6 +76,7 @@ void drawImage(const Image& image, const WidgetContext& context, TextureCache& t
     if (image.tint.a <= 0 || image.fill() <= 0) return;
     const Rect rect = image.rect();
     const Vec2 ownSize = image.texture ? textures.ownSize(image.texture) : rect.size();
+    if (ownSize == Vec2{0}) return;
     const bool sliced = image.texture && image.sliceBorder > 0;
     const Rect unsnapped = sliced ? rect : fitted(rect, ownSize, image.fit);
     const Patch whole{context.snapped(unsnapped)};

@@ -1,0 +1,90 @@
+#include <SDL_events.h>
+#include <gmock/gmock.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "platform/PlatformError.h"
+#include "platform/Scratch.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/EventTranslation.h"
+
+namespace cricket::platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Desktop : public testing::Test {
+protected:
+    Desktop() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+    }
+
+    ScratchFolder profile;
+};
+
+TEST_F(Desktop, WithoutADisplayItSaysSo) {
+    EXPECT_THAT([&] { DesktopPlatform(profile.path, {}); }, ThrowsMessage<PlatformError>(HasSubstr("no display")));
+}
+
+TEST_F(Desktop, TheWindowAnswersARealClick) {
+    // The window fills this screen, so the two count pixels from the same corner.
+    const ChildProcess server([] { execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", nullptr); });
+    const std::string display = server.readLine();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+
+    DesktopPlatform desktop(profile.path, {.title = "Click", .size = {640, 360}});
+    Engine engine{desktop.parts(), 1};
+    auto& canvas = engine.scenes.active().add<Canvas>("Canvas");
+    bool clicked = false;
+    canvas.root().add<Button>(pinned(anchor::kTopRight, Vec2{0}, {200, 100}), "Quit").onClick = [&] {
+        clicked = device().quitRequested = true;
+    };
+    canvas.after(20, [] { device().quitRequested = true; });
+
+    const ChildProcess hand([] { execlp("xdotool", "xdotool", "mousemove", "600", "20", "click", "1", nullptr); });
+    desktop.run(engine);
+    EXPECT_TRUE(clicked);
+}
+
+TEST_F(Desktop, OpensOnlyWebLinks) {
+    DesktopPlatform desktop(profile.path, {.offscreen = true});
+    for (const char* link : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:alert(1)", ""}) {
+        EXPECT_FALSE(desktop.parts().device.openLink(link)) << link;
+    }
+}
+
+TEST(Toasts, ShowOneAfterAnotherAndARepeatOnlyOnce) {
+    Toasts toasts;
+    for (const char* message : {"First", "Second", "First"}) toasts.show(message);
+    std::vector<std::string> shown;
+    for (; const Widget* overlay = toasts.overlay({1280, 720}); toasts.advance(0.1F)) {
+        const auto& label = dynamic_cast<const Label&>(*overlay->children().front()->children().front());
+        if (shown.empty() || shown.back() != label.text()) shown.push_back(label.text());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("First", "Second"));
+}
+
+TEST(EventTranslation, PointsFromTheTopBecomePixelsFromTheBottom) {
+    const WindowMeasures dense{.points = {640, 360}, .pixels = {1280, 720}};
+    const SDL_Event click{
+        .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 100, .y = 10}};
+    EXPECT_LT(glm::distance(std::get<MouseEvent>(*translateEvent(click, dense)).position, Vec2{201, 699}), 0.01F);
+    const SDL_Event touch{.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5F, .y = 0.25F}};
+    EXPECT_EQ(std::get<TouchEvent>(*translateEvent(touch, dense)).position, Vec2(640, 540));
+}
+
+TEST(EventTranslation, KeysFollowTheirLabelsAndDoNotRepeat) {
+    const auto keyOf = [](SDL_Keysym key, Uint8 repeat = 0) -> std::optional<Key> {
+        const auto event = translateEvent({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = key}}, {});
+        return event ? std::optional{std::get<KeyEvent>(*event).key} : std::nullopt;
+    };
+    EXPECT_EQ(keyOf({SDL_SCANCODE_Q, SDLK_a}), Key::A);
+    EXPECT_EQ(keyOf({SDL_SCANCODE_S, U'ы'}), Key::S);
+    EXPECT_EQ(keyOf({SDL_SCANCODE_AC_BACK, SDLK_AC_BACK}), Key::Escape);
+    EXPECT_EQ(keyOf({SDL_SCANCODE_A, SDLK_a}, 1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace cricket::platform
