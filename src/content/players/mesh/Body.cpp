@@ -8,24 +8,24 @@ using namespace human;
 using enum Detail;
 
 constexpr Section kShirt[] = {
-    {{0, 1.556F, -0.010F}, 0.056F, 0.052F, 0.056F, on(Chest)},
-    {{0, 1.532F, -0.010F}, 0.118F, 0.066F, 0.070F, on(Chest), Near},
-    {{0, 1.498F, -0.004F}, 0.196F, 0.082F, 0.088F, on(Chest)},
-    {{0, 1.430F, 0}, 0.196F, 0.118F, 0.114F, on(Chest), Near},
-    {{0, 1.340F, 0}, 0.180F, 0.130F, 0.116F, on(Chest)},
-    {{0, 1.230F, 0}, 0.161F, 0.116F, 0.104F, between(Spine, Chest, 0.55F), Near},
-    {{0, 1.130F, 0}, 0.149F, 0.107F, 0.094F, between(Pelvis, Spine, 0.8F), Middle},
-    {{0, 1.045F, 0}, 0.158F, 0.110F, 0.104F, between(Pelvis, Spine, 0.2F), Near},
-    {{0, 1.000F, 0}, 0.166F, 0.110F, 0.116F, on(Pelvis)},
+    {{0, 1.570F, -0.014F}, 0.054F, 0.040F, 0.054F, on(Chest)},
+    {{0, 1.542F, -0.010F}, 0.116F, 0.062F, 0.072F, on(Chest), Middle},
+    {{0, 1.502F, -0.004F}, 0.196F, 0.078F, 0.088F, on(Chest)},
+    {{0, 1.440F, 0}, 0.204F, 0.112F, 0.112F, on(Chest), Middle},
+    {{0, 1.340F, 0}, 0.182F, 0.130F, 0.116F, on(Chest)},
+    {{0, 1.230F, 0}, 0.164F, 0.118F, 0.104F, between(Spine, Chest, 0.55F), Near},
+    {{0, 1.130F, 0}, 0.154F, 0.110F, 0.096F, between(Pelvis, Spine, 0.8F), Middle},
+    {{0, 1.045F, 0}, 0.161F, 0.112F, 0.106F, between(Pelvis, Spine, 0.2F), Near},
+    {{0, 0.990F, 0}, 0.170F, 0.112F, 0.120F, on(Pelvis)},
 };
 
 constexpr Section kArm[] = {
-    {{0.196F, 1.526F, 0}, 0, 0, 0, on(RightUpperArm)},
-    {{0.198F, 1.512F, 0}, 0.040F, 0.044F, 0.044F, on(RightUpperArm), Near},
-    {{0.202F, 1.470F, 0}, 0.062F, 0.066F, 0.066F, on(RightUpperArm)},
-    {{0.206F, 1.390F, 0}, 0.060F, 0.065F, 0.065F, on(RightUpperArm), Near},
-    {{0.204F, 1.272F, 0}, 0.053F, 0.060F, 0.058F, on(RightUpperArm), Middle},
-    {{0.202F, 1.268F, 0}, 0.044F, 0.053F, 0.049F, on(RightUpperArm), Near},
+    {{0.176F, 1.514F, 0}, 0, 0, 0, on(RightUpperArm)},
+    {{0.186F, 1.498F, 0}, 0.046F, 0.050F, 0.050F, on(RightUpperArm), Middle},
+    {{0.196F, 1.456F, 0}, 0.062F, 0.068F, 0.068F, on(RightUpperArm)},
+    {{0.203F, 1.385F, 0}, 0.059F, 0.065F, 0.065F, on(RightUpperArm), Near},
+    {{0.204F, 1.272F, 0}, 0.050F, 0.058F, 0.056F, on(RightUpperArm), Middle},
+    {{0.202F, 1.268F, 0}, 0.046F, 0.054F, 0.051F, on(RightUpperArm), Near},
     {{0.200F, 1.210F, 0}, 0.040F, 0.042F, 0.044F, between(RightUpperArm, RightForearm, 0.12F), Near},
     {{0.200F, 1.170F, 0}, 0.040F, 0.038F, 0.048F, between(RightUpperArm, RightForearm, 0.5F)},
     {{0.200F, 1.110F, 0}, 0.042F, 0.047F, 0.045F, between(RightUpperArm, RightForearm, 0.95F), Middle},
@@ -59,11 +59,11 @@ constexpr Section kShoe[] = {
 
 /// Stands up behind the neck and falls open to two points on the chest.
 void addCollar(Lofter& lofter) {
-    constexpr Section kFold{{0, 1.580F, -0.010F}, 0.058F, 0.066F, 0.060F, on(Chest)};
-    constexpr Section kEdge{{0, 1.538F, -0.010F}, 0.096F, 0.112F, 0.082F, on(Chest)};
-    constexpr float kDropAtFront = 0.056F;
+    constexpr Section kFold{{0, 1.594F, -0.010F}, 0.060F, 0.072F, 0.060F, on(Chest)};
+    constexpr Section kEdge{{0, 1.553F, -0.010F}, 0.094F, 0.110F, 0.082F, on(Chest)};
+    constexpr float kDropAtFront = 0.050F;
     lofter.shell(Chest, {Patch::Trim, {12, 6, 0}}, {1, 1, 0}, [&](float across, float down) {
-        const float opening = glm::mix(8.F, 24.F, down);
+        const float opening = glm::mix(12.F, 28.F, down);
         const float degrees = glm::mix(opening, 360 - opening, across);
         const float drop = kDropAtFront * std::pow(std::max(0.F, cosDeg(degrees)), 2.F);
         return glm::mix(kFold.pointAt(degrees), kEdge.pointAt(degrees), down) - kUp * drop;
@@ -73,16 +73,16 @@ void addCollar(Lofter& lofter) {
 }  // namespace
 
 void addTorso(Lofter& lofter) {
-    lofter.loft(kShirt, {Patch::Shirt, {16, 8, 6}, 0.3F});
+    lofter.loft(kShirt, {Patch::Shirt, {16, 10, 6}, 0.3F});
     addCollar(lofter);
 }
 
 void addArm(Lofter& lofter) {
-    lofter.loft(kArm, {Patch::Arm, {8, 6, 4}});
+    lofter.loft(kArm, {Patch::Arm, {10, 6, 4}});
 }
 
 void addLeg(Lofter& lofter) {
-    lofter.loft(kTrouserLeg, {Patch::Leg, {10, 6, 4}});
+    lofter.loft(kTrouserLeg, {Patch::Leg, {12, 8, 4}});
     lofter.loft(kShoe, {Patch::Shoe, {8, 4, 4}, 0.55F}, {{restPosition(RightFoot).x, 0, 0}, fromEuler({90, 0, 0})});
 }
 

@@ -12,9 +12,9 @@ constexpr Section kBattingPad[] = {
     {{0.1F, 0.690F, 0.040F}, 0.080F, 0.072F, 0.010F, between(RightShin, RightThigh, 0.9F), Middle},
     {{0.1F, 0.585F, 0.018F}, 0.088F, 0.086F, 0.030F, between(RightShin, RightThigh, 0.75F), Near},
     {{0.1F, 0.520F, 0.010F}, 0.094F, 0.106F, 0.040F, between(RightShin, RightThigh, 0.35F)},
-    {{0.1F, 0.445F, 0}, 0.090F, 0.098F, 0.062F, on(RightShin), Middle},
-    {{0.1F, 0.280F, 0}, 0.084F, 0.090F, 0.062F, on(RightShin), Near},
-    {{0.1F, 0.110F, 0}, 0.072F, 0.084F, 0.044F, on(RightShin)},
+    {{0.1F, 0.445F, 0}, 0.090F, 0.098F, 0.084F, on(RightShin), Middle},
+    {{0.1F, 0.280F, 0}, 0.084F, 0.090F, 0.084F, on(RightShin), Near},
+    {{0.1F, 0.110F, 0}, 0.072F, 0.084F, 0.064F, on(RightShin)},
     {{0.1F, 0.095F, 0}, 0.044F, 0.054F, 0.036F, on(RightShin), Near},
 };
 
@@ -23,8 +23,8 @@ constexpr Section kKeepingPad[] = {
     {{0.1F, 0.610F, 0.050F}, 0.046F, 0.034F, 0.004F, between(RightShin, RightThigh, 0.75F)},
     {{0.1F, 0.575F, 0.020F}, 0.076F, 0.074F, 0.020F, between(RightShin, RightThigh, 0.7F), Near},
     {{0.1F, 0.510F, 0.010F}, 0.084F, 0.094F, 0.040F, between(RightShin, RightThigh, 0.3F), Middle},
-    {{0.1F, 0.430F, 0}, 0.081F, 0.086F, 0.058F, on(RightShin)},
-    {{0.1F, 0.120F, 0}, 0.066F, 0.076F, 0.044F, on(RightShin)},
+    {{0.1F, 0.430F, 0}, 0.081F, 0.086F, 0.088F, on(RightShin)},
+    {{0.1F, 0.120F, 0}, 0.066F, 0.076F, 0.066F, on(RightShin)},
     {{0.1F, 0.105F, 0}, 0.044F, 0.054F, 0.036F, on(RightShin), Near},
 };
 

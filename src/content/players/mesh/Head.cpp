@@ -20,9 +20,9 @@ constexpr Section kSkull[] = {
 };
 
 constexpr Section kNeck[] = {
-    {{0, 1.660F, -0.010F}, 0.056F, 0.050F, 0.058F, on(Head)},
-    {{0, 1.585F, -0.010F}, 0.052F, 0.054F, 0.052F, between(Neck, Head, 0.3F), Near},
-    {{0, 1.520F, -0.008F}, 0.060F, 0.064F, 0.058F, on(Chest)},
+    {{0, 1.660F, -0.010F}, 0.060F, 0.050F, 0.060F, on(Head)},
+    {{0, 1.585F, -0.010F}, 0.055F, 0.058F, 0.053F, between(Neck, Head, 0.3F), Near},
+    {{0, 1.520F, -0.008F}, 0.060F, 0.072F, 0.058F, on(Chest)},
 };
 
 constexpr Section kNose[] = {
@@ -42,13 +42,13 @@ constexpr Section kEar[] = {
 /// The hair above the ears, swept up at the front. The rest is cropped short enough to be painted on.
 void addHair(Lofter& lofter) {
     constexpr Section kHair[] = {
-        {{0, 1.838F, 0.010F}, 0, 0, 0, on(Head)},
-        {{0, 1.830F, 0.006F}, 0.050F, 0.080F, 0.064F, on(Head), Middle},
-        {{0, 1.802F, 0}, 0.076F, 0.106F, 0.093F, on(Head), Middle},
-        {{0, 1.778F, 0}, 0.082F, 0.098F, 0.103F, on(Head), Near},
-        {{0, 1.752F, -0.004F}, 0.078F, 0.080F, 0.097F, on(Head), Middle},
+        {{0, 1.834F, 0.016F}, 0, 0, 0, on(Head)},
+        {{0, 1.826F, 0.008F}, 0.044F, 0.078F, 0.060F, on(Head), Middle},
+        {{0, 1.802F, 0}, 0.069F, 0.102F, 0.085F, on(Head), Middle},
+        {{0, 1.776F, 0}, 0.079F, 0.095F, 0.098F, on(Head), Near},
+        {{0, 1.740F, -0.004F}, 0.078F, 0.078F, 0.096F, on(Head), Middle},
     };
-    lofter.loft(kHair, {Patch::Hair, {12, 8, 0}, 0.15F});
+    lofter.loft(kHair, {Patch::Hair, {16, 8, 0}, 0.12F});
 }
 
 }  // namespace
