@@ -27,6 +27,7 @@ constexpr float kRoomPerRise = 0.48F;
 constexpr float kUprightRise = 1.1F;
 constexpr float kLowestPelvis = 0.52F;
 constexpr float kLeanDegreesPerMetre = 22;
+constexpr float kStoopDegreesPerMetre = 50;
 constexpr float kHighestSidestep = 0.07F;
 /// A batsman who has moved into line stays there until he walks back, in these last frames of the clip.
 constexpr float kWalkBackFrames = 16;
@@ -125,6 +126,9 @@ void Reach::bendCatch(Body& body, float frame, Vec3 target) const {
     const Vec3 pelvisBefore = body.pelvis;
     body.pelvis += Vec3{gap.x, 0, gap.z} * kCatchTrunkShare;
     crouchAndLean(body, gap);
+    const Quat stoop = turnAbout(kRight, std::max(-gap.y, 0.0F) * kStoopDegreesPerMetre);
+    body.hips = stoop * body.hips;
+    body.chest = stoop * body.chest;
     for (Side side : kSides) body.palms[side] += reaches[side] ? gap : body.pelvis - pelvisBefore;
 }
 

@@ -1,5 +1,6 @@
 #include "content/players/Figure.h"
 
+#include "content/ground/Props.h"
 #include "content/motion/HumanBones.h"
 #include "content/motion/HumanClips.h"
 #include "content/players/Wardrobe.h"
@@ -18,6 +19,8 @@ using content::Wardrobe;
 constexpr Kit kUmpiresKit{"", 0xF7F7F2, 0x1B1F2A, 0x1B1F2A, 0x1B1F2A, ShirtPattern::SidePanels};
 constexpr float kShadowRadiusMetres = 0.5F;
 constexpr float kClothGloss = 0.1F;
+/// The ball in play is larger than life, and would not fit in a hand.
+constexpr float kBallInHandScale = 0.8F;
 
 /// A line of print on the back of the shirt, in the chest bone's space.
 struct ShirtPrint {
@@ -27,8 +30,8 @@ struct ShirtPrint {
     float height;
     float maxWidth;
 };
-constexpr ShirtPrint kNamePrint{"ShirtName", {0, 0.135F, -0.126F}, 4, 0.052F, 0.23F};
-constexpr ShirtPrint kNumberPrint{"ShirtNumber", {0, 0.005F, -0.122F}, -5, 0.16F, 0.2F};
+constexpr ShirtPrint kNamePrint{"ShirtName", {0, 0.135F, -0.122F}, 4, 0.052F, 0.23F};
+constexpr ShirtPrint kNumberPrint{"ShirtNumber", {0, 0.005F, -0.119F}, -5, 0.16F, 0.2F};
 
 const char* clipSetOf(Role role) {
     switch (role) {
@@ -94,7 +97,8 @@ private:
     SceneObject& addBall() {
         SceneObject& ball = object.addChild("BallInHand");
         ball.attachToBone(animator, human::Ball);
-        ball.add<MeshRenderer>(wardrobe_.ball(), Material{});
+        addBallModel(ball);
+        ball.setLocalScale(Vec3{kBallInHandScale});
         ball.setActive(false);
         return ball;
     }

@@ -14,8 +14,6 @@ constexpr std::pair<Detail, float> kLevels[] = {{Detail::Near, 0.36F}, {Detail::
 
 }  // namespace
 
-Wardrobe::Wardrobe() : ball_(lazyMesh(ballInHandMesh)) {}
-
 Wardrobe& Wardrobe::of(Scene& scene) {
     const SceneObject* holder = scene.find(kObjectName);
     return holder ? *holder->get<Wardrobe>() : scene.add<Wardrobe>(kObjectName);

@@ -1,5 +1,7 @@
 #include "ClipStrips.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -35,36 +37,40 @@ constexpr std::pair<Role, const char*> kClipSets[] = {{Role::Batsman, "batsman"}
                                                       {Role::Fielder, "fielder"}, {Role::Keeper, "keeper"},
                                                       {Role::Umpire, "umpire"},   {Role::Captain, "captain"}};
 
-/// How far all the joints have moved about the pelvis by each whole frame.
-std::vector<float> movementByFrame(Animator& animator, const std::string& clip) {
-    const auto jointsAt = [&](float frame) {
-        animator.restart(clip).time = frameToSeconds(frame);
-        std::vector<Vec3> joints;
-        const Pose& pose = animator.modelPose();
-        for (const Transform& bone : pose) joints.push_back(bone.position - pose[human::Pelvis].position);
-        joints[human::Root] = Vec3{0};
-        return joints;
-    };
-    std::vector<float> movement{0};
-    std::vector<Vec3> before = jointsAt(0);
-    for (float frame = 1; frameToSeconds(frame) <= animator.state(clip).length(); ++frame) {
-        const std::vector<Vec3> now = jointsAt(frame);
-        float moved = movement.back();
-        for (std::size_t bone = 0; bone < now.size(); ++bone) moved += glm::distance(before[bone], now[bone]);
-        movement.push_back(moved);
-        before = now;
-    }
-    return movement;
+/// Every joint, and the toe of the bat, about the point on the ground under the pelvis.
+using Silhouette = std::vector<Vec3>;
+
+Silhouette silhouetteAt(Animator& animator, const std::string& clip, float frame) {
+    animator.restart(clip).time = frameToSeconds(frame);
+    const Pose& pose = animator.modelPose();
+    const Vec3 underfoot = pose[human::Pelvis].position * Vec3{1, 0, 1};
+    Silhouette points{pose[human::Bat].apply(-kUp * human::kGripToBatToe) - underfoot};
+    for (int bone = human::Pelvis; bone < human::kBoneCount; ++bone) points.push_back(pose[bone].position - underfoot);
+    return points;
 }
 
+float difference(const Silhouette& a, const Silhouette& b) {
+    float sum = 0;
+    for (std::size_t point = 0; point < a.size(); ++point) sum += glm::distance(a[point], b[point]);
+    return sum;
+}
+
+/// Starts with the first frame and keeps adding the one that is least like any it has.
 std::vector<float> tellingFrames(Animator& animator, const std::string& clip) {
-    const std::vector<float> movement = movementByFrame(animator, clip);
-    std::vector<float> frames;
-    for (int pose = 0; pose < kPoses; ++pose) {
-        const float share = movement.back() * static_cast<float>(pose) / (kPoses - 1);
-        const auto reached = std::lower_bound(movement.begin(), movement.end() - 1, share);
-        frames.push_back(static_cast<float>(reached - movement.begin()));
+    std::vector<Silhouette> poses;
+    for (float frame = 0; frameToSeconds(frame) <= animator.state(clip).length(); ++frame) {
+        poses.push_back(silhouetteAt(animator, clip, frame));
     }
+    std::vector<float> novelty(poses.size(), std::numeric_limits<float>::max());
+    std::vector<float> frames;
+    while (frames.size() < kPoses) {
+        const auto chosen = std::max_element(novelty.begin(), novelty.end()) - novelty.begin();
+        frames.push_back(static_cast<float>(chosen));
+        for (std::size_t i = 0; i < poses.size(); ++i) {
+            novelty[i] = std::min(novelty[i], difference(poses[i], poses[chosen]));
+        }
+    }
+    std::sort(frames.begin(), frames.end());
     return frames;
 }
 

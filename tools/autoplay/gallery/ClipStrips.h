@@ -15,7 +15,7 @@ class ClipStrips {
 public:
     ClipStrips();
 
-    /// Without `frames` it takes eight, with an equal amount of movement between them.
+    /// Without `frames` it takes the eight that differ most.
     Bitmap draw(Role role, const std::string& clip, std::vector<float> frames = {});
 
     /// Writes <clip>.png for every clip of every role; where roles share a name, the later are <clip>-<role>.png.

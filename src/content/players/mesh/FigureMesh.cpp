@@ -7,8 +7,6 @@ namespace cricket::content {
 Mesh figureMesh(const Outfit& outfit, Detail detail) {
     Lofter lofter(detail);
     addTorso(lofter);
-    addHead(lofter, outfit.headwear);
-    addHeadwear(lofter, outfit.headwear);
     if (outfit.gear == Gear::Batting) addBat(lofter);
 
     for (const bool left : {false, true}) {
@@ -18,14 +16,15 @@ Mesh figureMesh(const Outfit& outfit, Detail detail) {
         addLeg(lofter);
         addPad(lofter, outfit.gear);
     }
-    return lofter.take();
-}
 
-Mesh ballInHandMesh() {
-    constexpr float kRadiusMetres = 0.042F;
-    MeshBuilder builder;
-    builder.ellipsoid(Vec3{0}, Vec3{kRadiusMetres}, 10, 6);
-    return builder.take();
+    // A head a little larger than life reads better from the stands.
+    constexpr float kHeadScale = 1.07F;
+    constexpr Vec3 kCrown{0, 1.82F, 0};
+    lofter.setMirrored(false);
+    lofter.setScale(kHeadScale, kCrown);
+    addHead(lofter, outfit.headwear);
+    addHeadwear(lofter, outfit.headwear);
+    return lofter.take();
 }
 
 }  // namespace cricket::content

@@ -8,7 +8,4 @@ namespace cricket::content {
 /// A whole figure with his gear, in the skeleton's rest pose and mapped onto the atlas.
 Mesh figureMesh(const Outfit& outfit, Detail detail);
 
-/// Centred on the origin.
-Mesh ballInHandMesh();
-
 }  // namespace cricket::content

@@ -16,7 +16,7 @@ struct Covering {
 constexpr Covering coveringFor(Gear gear) {
     switch (gear) {
         case Gear::Batting: return {Patch::Linen, {1.75F, 1.02F, 1.25F}};
-        case Gear::Keeping: return {Patch::Linen, {1.7F, 1.2F, 1.6F}};
+        case Gear::Keeping: return {Patch::Secondary, {1.7F, 1.2F, 1.6F}};
         case Gear::None: break;
     }
     return {Patch::Skin, {1, 1, 1}};
@@ -100,7 +100,7 @@ void addHand(Lofter& lofter, Gear gear) {
     } else {
         addFinger(lofter, kOtherFingersAsOne, covering.patch, hand);
     }
-    if (gear != Gear::None) lofter.loft(kCuff, {Patch::Secondary, {8, 5, 0}}, wrist);
+    if (gear != Gear::None) lofter.loft(kCuff, {Patch::Trim, {8, 5, 0}}, wrist);
 }
 
 }  // namespace cricket::content

@@ -21,8 +21,8 @@ constexpr Section kSkull[] = {
 
 constexpr Section kNeck[] = {
     {{0, 1.660F, -0.010F}, 0.060F, 0.050F, 0.060F, on(Head)},
-    {{0, 1.585F, -0.010F}, 0.055F, 0.058F, 0.053F, between(Neck, Head, 0.3F), Near},
-    {{0, 1.520F, -0.008F}, 0.060F, 0.072F, 0.058F, on(Chest)},
+    {{0, 1.585F, -0.010F}, 0.052F, 0.054F, 0.050F, between(Neck, Head, 0.3F), Near},
+    {{0, 1.536F, -0.008F}, 0.055F, 0.066F, 0.053F, on(Chest)},
 };
 
 constexpr Section kNose[] = {

@@ -56,6 +56,9 @@ public:
     /// While set, whatever is modelled on the right side goes to the left side's place and bones.
     void setMirrored(bool mirrored) { mirrored_ = mirrored; }
 
+    /// Enlarges whatever follows, about a point on the figure's middle line.
+    void setScale(float scale, Vec3 about) { builder_.placement = {about * (1 - scale), kNoRotation, Vec3{scale}}; }
+
     /// Sections run from the top down, and the patch's picture is spread evenly over their height.
     void loft(std::span<const Section> sections, const Surface& surface, const Transform& placement = {});
     /// A rigid sheet. Seen from outside, `across` runs from 0 to 1 rightward and `down` from 0 to 1 downward.
