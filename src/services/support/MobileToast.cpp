@@ -1,0 +1,11 @@
+#include "services/support/MobileToast.h"
+
+#include "engine/Device.h"
+
+namespace cricket::MobileToast {
+
+void Show(std::string_view message, bool /*isLong*/) {
+    device().showToast(message);
+}
+
+}  // namespace cricket::MobileToast

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace cricket::MobileToast {
+
+/// A notice that fades by itself. Never fails.
+void Show(std::string_view message, bool isLong);
+
+}  // namespace cricket::MobileToast
