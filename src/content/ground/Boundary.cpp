@@ -53,12 +53,12 @@ Bitmap paintBoards(Painter& painter) {
     return boards;
 }
 
-/// Each bay has one board in two straight halves.
+/// One board stands astride each aisle, in two straight halves.
 struct HalfBoard {
     int bay;
     int half;
 
-    float from() const { return (static_cast<float>(bay) + static_cast<float>(half) / 2) * kBayDegrees; }
+    float from() const { return (static_cast<float>(bay) + static_cast<float>(half - 1) / 2) * kBayDegrees; }
     float to() const { return from() + kBayDegrees / 2; }
     bool isPlayersGate() const { return degreesFromPavilion((from() + to()) / 2) < kBayDegrees / 2; }
 

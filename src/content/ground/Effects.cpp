@@ -61,14 +61,15 @@ SceneObject& addFireworks(Scene& scene) {
     std::vector<Particles*> shells;
     for (const Color color : kShellColors) {
         shells.push_back(
-            &fireworks.add<Particles>(Particles::Style{.count = 90,
+            &fireworks.add<Particles>(Particles::Style{.count = 48,
                                                        .seconds = 1.2F,
-                                                       .minSpeed = 1,
+                                                       .minSpeed = 1.3F,
                                                        .maxSpeed = 1.5F,
                                                        .gravity = 0.35F,
                                                        .drag = 3.2F,
-                                                       .startSize = 0.05F,
+                                                       .startSize = 0.04F,
                                                        .endSize = 0.025F,
+                                                       .streak = 9,
                                                        .colors = {color, color, mix(color, kWhite, 0.7F)}}));
     }
     fireworks.add<Fireworks>(std::move(shells));

@@ -6,15 +6,29 @@ namespace cricket::ground {
 
 namespace {
 
+/// The cell that a coordinate falls in, the next one round, and how far it has eased toward that.
+struct Span {
+    int from;
+    int to;
+    float blend;
+};
+
+Span spanOf(float coordinate, int cells) {
+    // A whole turn is added so that truncating also works a little below 0.
+    const float place = (coordinate + 1) * static_cast<float>(cells);
+    const int cell = static_cast<int>(place);
+    const float t = place - static_cast<float>(cell);
+    const int from = cell >= cells ? cell - cells : cell;
+    return {from, from + 1 == cells ? 0 : from + 1, t * t * (3 - 2 * t)};
+}
+
 float octave(Vec2 uv, glm::ivec2 cells) {
-    const Vec2 place = glm::fract(uv) * Vec2{cells};
-    const glm::ivec2 cell{place};
-    const Vec2 blend = glm::smoothstep(Vec2{0}, Vec2{1}, place - Vec2{cell});
-    const auto corner = [&](int dx, int dy) {
-        return speckle((cell.x + dx) % cells.x, (cell.y + dy) % cells.y, cells.x);
+    const Span x = spanOf(uv.x, cells.x);
+    const Span y = spanOf(uv.y, cells.y);
+    const auto along = [&](int row) {
+        return glm::mix(speckle(x.from, row, cells.x), speckle(x.to, row, cells.x), x.blend);
     };
-    return glm::mix(glm::mix(corner(0, 0), corner(1, 0), blend.x), glm::mix(corner(0, 1), corner(1, 1), blend.x),
-                    blend.y);
+    return glm::mix(along(y.from), along(y.to), y.blend);
 }
 
 }  // namespace

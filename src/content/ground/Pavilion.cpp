@@ -1,4 +1,5 @@
 #include "content/ground/GroundPlan.h"
+#include "content/ground/Noise.h"
 #include "content/ground/Scenery.h"
 
 namespace cricket::ground {
@@ -14,10 +15,13 @@ constexpr int kStoreys = 3;
 constexpr int kWindows = 7;
 constexpr float kEaves = kStorey * kStoreys;
 
+constexpr int kTrees = 32;
+constexpr int kTreesPerCopse = 4;
+
 // The sun is behind the pavilion, so its front is painted brighter than life.
-constexpr Color kCream = rgb(0xF6EBD3).shaded(1.5F);
+constexpr Color kCream = rgb(0xFBE9CC).shaded(1.75F);
 constexpr Color kBrick = rgb(0xB95B3E).shaded(1.45F);
-constexpr Color kPaint = kWhite.shaded(1.7F);
+constexpr Color kPaint = rgb(0xFFFAF2).shaded(1.9F);
 constexpr Color kWindow = rgb(0x36598A);
 constexpr Color kTiles = rgb(0x2C7F74);
 constexpr Color kNavy = rgb(0x16295C);
@@ -107,13 +111,26 @@ void buildSightScreen(MeshBuilder& mesh, Vec3 foot, float yaw, float width) {
     mesh.box({0, kHeight / 2, -0.3F}, {width + 0.5F, kHeight + 0.5F, 0.3F});
     for (int slat = 0; slat < kSlats; ++slat) {
         plate(mesh, {0, kHeight * static_cast<float>(slat) / kSlats, 0.1F}, {width, kHeight / kSlats},
-              kNavy.shaded(slat % 2 == 0 ? 0.9F : 1.05F));
+              rgb(0x27479A).shaded(slat % 2 == 0 ? 0.9F : 1.05F));
+    }
+}
+
+/// The park shows through the open end of the bowl.
+void buildTrees(MeshBuilder& mesh, int first) {
+    for (int i = first; i < first + kTreesPerCopse; ++i) {
+        const float bearing = 180 + 58 * (2 * static_cast<float>(i) / (kTrees - 1) - 1);
+        const float size = 7 + 4 * speckle(i, 0);
+        mesh.color = mix(rgb(0x3F8A3C), rgb(0x7DB34A), speckle(i, 1)).shaded(1.15F);
+        mesh.ellipsoid(onBearing(bearing, 138 + 42 * speckle(i, 2), size * 0.9F), {size, size * 1.1F, size}, 7, 5);
     }
 }
 
 }  // namespace
 
 void addPavilion(SceneObject& stadium) {
+    for (int first = 0; first < kTrees; first += kTreesPerCopse) {
+        addPiece(stadium, "Trees", {}, [first](MeshBuilder& mesh) { buildTrees(mesh, first); });
+    }
     addPiece(stadium, "Pavilion", {}, buildPavilion);
     addPiece(stadium, "SightScreen", {}, [](MeshBuilder& mesh) { buildSightScreen(mesh, {0, 0, 92}, 180, 17); });
     // At this end it is rolled apart to let the players through.

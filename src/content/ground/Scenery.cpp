@@ -1,5 +1,7 @@
 #include "content/ground/Scenery.h"
 
+#include <thread>
+
 namespace cricket::ground {
 
 MeshSource model(std::function<void(MeshBuilder&)> build) {
@@ -17,9 +19,17 @@ MeshRenderer& addPiece(SceneObject& parent, std::string name, Material material,
 
 Bitmap shade(int width, int height, const std::function<Color(Vec2)>& colorAt) {
     Bitmap picture{width, height};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.set(x, y, colorAt((Vec2{x, y} + 0.5F) / Vec2{width, height}));
-    }
+    // The sky and the grass are a million pixels each, and the match waits for them.
+    const int workers = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    const auto shadeRows = [&](int first) {
+        for (int y = first; y < height; y += workers) {
+            for (int x = 0; x < width; ++x) picture.set(x, y, colorAt((Vec2{x, y} + 0.5F) / Vec2{width, height}));
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(workers);
+    for (int first = 0; first < workers; ++first) threads.emplace_back(shadeRows, first);
+    for (std::thread& thread : threads) thread.join();
     return picture;
 }
 

@@ -22,6 +22,7 @@ MeshRenderer& addPiece(SceneObject& parent, std::string name, Material material,
                        std::function<void(MeshBuilder&)> build);
 
 /// A picture from the colour at the middle of each pixel, with (0, 0) at the top left and (1, 1) at the bottom right.
+/// `colorAt` is called from several threads.
 Bitmap shade(int width, int height, const std::function<Color(Vec2)>& colorAt);
 /// One line of lettering, centred on a point of the picture and shrunk to `maxWidth` pixels if need be.
 void letter(Bitmap& picture, Painter& painter, const std::string& line, Vec2 centre, int pixelSize, Color color,

@@ -11,6 +11,7 @@ constexpr float kDomeRadius = 400;
 constexpr int kTurns = 3;
 constexpr float kTopDegrees = 50;
 constexpr float kBottomDegrees = -4;
+constexpr float kSkylineDegrees = 7;
 
 constexpr Color kZenith = rgb(0x2F7CDC);
 constexpr Color kHorizon = rgb(0xC9E4F7);
@@ -33,16 +34,20 @@ Color withClouds(Color sky, Vec2 uv, float elevation) {
     return mix(sky, mix(kCloudLit, kCloudShade, underside), cover * band * 0.95F);
 }
 
+Color withSkyline(Color sky, float across, float elevation) {
+    const auto below = [elevation](float top) { return progressBetween(top + 0.08F, top - 0.08F, elevation); };
+    const int block = static_cast<int>(across * 110);
+    const float downtown = glm::smoothstep(0.3F, 0.8F, blotches({across, 0}, {5, 1}));
+    const Color tower = mix(kCity, kHorizon, 0.45F * speckle(block, 1));
+    const Color withCity = mix(sky, tower, below(1 + (kSkylineDegrees - 1.5F) * downtown * speckle(block, 0)));
+    return mix(withCity, mix(kWoods, kHorizon, 0.25F), below(0.2F + 1.1F * blotches({across, 0}, {60, 1}, 3)));
+}
+
 Color skyAt(Vec2 uv) {
     const float elevation = glm::mix(kTopDegrees, kBottomDegrees, uv.y);
-    if (elevation < 0.6F + 1.3F * blotches({uv.x, 0}, {60, 1}, 3)) return kWoods;
-
-    const int block = static_cast<int>(uv.x * 110);
-    const float downtown = glm::smoothstep(0.3F, 0.8F, blotches({uv.x, 0}, {5, 1}));
-    if (elevation < 1 + 5.5F * downtown * speckle(block, 0)) return mix(kCity, kHorizon, 0.45F * speckle(block, 1));
-
-    const float height = std::pow(progressBetween(0, kTopDegrees, elevation), 0.55F);
-    return withClouds(mix(kHorizon, kZenith, height), uv, elevation);
+    const float height = std::sqrt(progressBetween(0, kTopDegrees, elevation));
+    const Color sky = withClouds(mix(kHorizon, kZenith, height), uv, elevation);
+    return elevation < kSkylineDegrees ? withSkyline(sky, uv.x, elevation) : sky;
 }
 
 void buildDome(MeshBuilder& mesh) {

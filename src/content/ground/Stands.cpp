@@ -20,6 +20,8 @@ constexpr Color kConcrete = rgb(0xD9DCE2);
 constexpr Color kNavy = rgb(0x16295C);
 constexpr Color kGlass = rgb(0x2B4668);
 constexpr Color kCanvas = rgb(0xFAFAF6);
+/// The sun shines through it.
+constexpr Color kCanvasFromBelow = rgb(0xF0F2FF).shaded(1.8F);
 constexpr Color kFascias[] = {rgb(0xFF5138), rgb(0x16295C), rgb(0xFFC53D), rgb(0x16295C)};
 
 struct Bay {
@@ -58,7 +60,7 @@ void buildCrowd(MeshBuilder& mesh, Bay bay) {
 void buildRoof(MeshBuilder& mesh, Bay bay) {
     constexpr std::array kRise{0.F, 1.7F, 2.3F, 1.7F, 0.F};
     for (const bool underside : {true, false}) {
-        mesh.color = underside ? kCanvas.shaded(1.45F) : kCanvas;
+        mesh.color = underside ? kCanvasFromBelow : kCanvas;
         mesh.sheet(kRise.size() - 1, 1, [&](int column, int row) {
             const bool front = (row == 0) == underside;
             const Vec2 section = front ? kRoofFront + Vec2{0, kRise[column]} : kRoofBack;

@@ -12,7 +12,7 @@ struct Daylight {
     Vec3 toSun{-0.45F, 0.78F, -0.44F};
     Color sunLight{0.66F, 0.60F, 0.49F};
     Color skyLight{0.52F, 0.56F, 0.64F};
-    Color groundLight{0.42F, 0.46F, 0.38F};
+    Color groundLight{0.48F, 0.48F, 0.45F};
     Color haze = rgb(0xCFE2F3);
     /// The share of haze in something 100 m away.
     float hazePer100Metres = 0.06F;

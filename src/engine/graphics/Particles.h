@@ -23,6 +23,8 @@ public:
         float drag = 0;
         float startSize = 0.1F;
         float endSize = 0.1F;
+        /// Each speck is drawn this many times along its recent path, ever smaller, as a streak.
+        int streak = 1;
         /// Each speck takes one, and fades out toward the end of its life.
         std::vector<Color> colors{kWhite};
         /// Null is a soft round dot.
