@@ -16,6 +16,7 @@ uniform vec3 toSun;
 uniform vec3 sunLight;
 uniform vec3 skyLight;
 uniform vec3 groundLight;
+uniform vec3 fillLight;
 uniform float detailPerMetre;
 uniform mat4 worldToShadow;
 
@@ -43,8 +44,10 @@ void light(vec3 world, vec3 facing) {
 #ifdef TWO_SIDED
     facing = faceforward(facing, -toEye, facing);
 #endif
-    vec3 sunlit = vColour.rgb * sunLight * max(dot(facing, toSun), 0.0);
-    vColour.rgb *= mix(groundLight, skyLight, 0.5 + 0.5 * facing.y);
+    float sunshine = max(dot(facing, toSun), 0.0);
+    vec3 sunlit = vColour.rgb * sunLight * sunshine;
+    vec3 fill = fillLight * max(dot(facing, toEye) - 1.5 * sunshine, 0.0);
+    vColour.rgb *= mix(groundLight, skyLight, 0.5 + 0.5 * facing.y) + fill;
 #ifdef SHADOWED
     // Looking the shadow up a little off the surface keeps it from shading itself.
     const float liftMetres = 0.04;

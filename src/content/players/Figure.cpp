@@ -19,6 +19,8 @@ using content::Wardrobe;
 constexpr Kit kUmpiresKit{"", 0xF7F7F2, 0x1B1F2A, 0x1B1F2A, 0x1B1F2A, ShirtPattern::SidePanels};
 constexpr float kShadowRadiusMetres = 0.5F;
 constexpr float kClothGloss = 0.1F;
+/// The umpire gives his signals with his back to the sun.
+constexpr float kFillLight = 0.55F;
 /// The ball in play is larger than life, and would not fit in a hand.
 constexpr float kBallInHandScale = 0.8F;
 
@@ -84,8 +86,7 @@ public:
 
 private:
     MeshRenderer& addSkin() {
-        Material cloth;
-        cloth.gloss = kClothGloss;
+        const Material cloth{.gloss = kClothGloss, .fillLight = kFillLight};
         auto& skin = object.add<MeshRenderer>(std::vector<LevelOfDetail>{}, cloth);
         skin.skinnedBy = animator;
         skin.boundsBone = human::Pelvis;

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kObjectName = "Wardrobe";
 
 /// The share of the view's height from which each level is drawn.
-constexpr std::pair<Detail, float> kLevels[] = {{Detail::Near, 0.36F}, {Detail::Middle, 0.08F}, {Detail::Far, 0.F}};
+constexpr std::pair<Detail, float> kLevels[] = {{Detail::Near, 0.36F}, {Detail::Middle, 0.07F}, {Detail::Far, 0.F}};
 
 }  // namespace
 

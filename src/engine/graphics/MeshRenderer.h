@@ -31,6 +31,8 @@ struct Material {
     Blend blend = Blend::Opaque;
     /// Strength of the sun's highlight, 0 to 1.
     float gloss = 0;
+    /// A lamp on the camera for the side that the sun misses, as a share of the sun's strength.
+    float fillLight = 0;
     bool doubleSided = false;
     bool receivesShadows = false;
     /// Lies flat on another surface: drawn after the solid things and pulled toward the camera, the higher layers on

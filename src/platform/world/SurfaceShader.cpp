@@ -10,7 +10,20 @@
 namespace cricket::platform {
 namespace {
 
-enum Feature { Skinned, Lit, Sky, TwoSided, Textured, Detailed, Sharpened, Cutout, Blended, Glossy, Shadowed, Infrared };
+enum Feature {
+    Skinned,
+    Lit,
+    Sky,
+    TwoSided,
+    Textured,
+    Detailed,
+    Sharpened,
+    Cutout,
+    Blended,
+    Glossy,
+    Shadowed,
+    Infrared
+};
 constexpr std::string_view kMacros[] = {"SKINNED",   "LIT",    "SKY",     "TWO_SIDED", "TEXTURED", "DETAILED",
                                         "SHARPENED", "CUTOUT", "BLENDED", "GLOSSY",    "SHADOWED", "INFRARED"};
 
@@ -20,8 +33,8 @@ constexpr unsigned flag(Feature feature, bool wanted) {
 
 enum TextureUnit { PictureUnit, DetailUnit, ShadowUnit };
 
-/// The greys that black and white become in the infrared view. Players and ball are warm, the ground is cool, and whatever
-/// gives its own light, like the mark of an edge, burns white.
+/// The greys that black and white become in the infrared view. Players and ball are warm, the ground is cool, and
+/// whatever gives its own light, like the mark of an edge, burns white.
 Vec2 heatRange(const Drawable& surface) {
     switch (surface.material.shading) {
         case Shading::Sky: return {0.02F, 0.06F};
@@ -106,6 +119,7 @@ void SurfaceShader::setMaterial(const Program& program, const Drawable& surface,
     const Material& material = surface.material;
     program.set("tint", toVec4(material.color));
     program.set("highlight", toVec3(daylight.sunLight) * material.gloss);
+    program.set("fillLight", toVec3(daylight.sunLight) * material.fillLight);
     program.set("haze", material.blend == Blend::Additive ? Vec3{0} : toVec3(daylight.haze));
     program.set("heatRange", heatRange(surface));
     if (material.detail) {

@@ -14,6 +14,7 @@ namespace {
 constexpr int kAtlasPixels = 512;
 /// Each picture's edge is repeated this far, or its neighbours would tint it from a distance.
 constexpr int kGutterPixels = 8;
+constexpr int kBytesPerPixel = 4;
 constexpr int kSwatchPixels = 32;
 constexpr Color kLinen = rgb(0xF6F4EC);
 constexpr Color kSteel = rgb(0xB9C0C8);
@@ -39,7 +40,7 @@ constexpr std::array<std::string_view, 8> kPatternNames{"Sash",      "Hoops",   
                                                         "Shoulders", "SidePanels", "ChestBand", "Fade"};
 constexpr std::array<std::string_view, 4> kBeardNames{"Shaven", "Stubble", "Moustache", "Beard"};
 
-/// The pictures name their colours, and the groups that may be left out, as "{name}".
+/// The pictures name their size, their colours and the groups that may be left out, as "{name}".
 using Blanks = std::vector<std::pair<std::string_view, std::string>>;
 
 template <class Choice, std::size_t Count>
@@ -80,15 +81,20 @@ std::string filledIn(std::string document, const Blanks& blanks) {
     return document;
 }
 
-void paintPicture(Painter& painter, const Picture& place, const Blanks& blanks, Bitmap& atlas) {
+void paintPicture(Painter& painter, const Picture& place, Blanks blanks, Bitmap& atlas) {
     const int width = place.width - 2 * kGutterPixels;
     const int height = place.height - 2 * kGutterPixels;
+    // A drawing that states the size it is wanted at is rasterised only once.
+    blanks.insert(blanks.end(), {{"width", std::to_string(width)}, {"height", std::to_string(height)}});
     const Bitmap picture = painter.svg(filledIn(resources().text(place.path).value_or(""), blanks), width, height);
+    if (picture.width != width || picture.height != height) return;
+
     for (int y = 0; y < place.height; ++y) {
         const int row = std::clamp(y - kGutterPixels, 0, height - 1);
         for (int x = 0; x < place.width; ++x) {
             const int column = std::clamp(x - kGutterPixels, 0, width - 1);
-            atlas.set(place.left + x, place.top + y, picture.get(column, row).withAlpha(1));
+            std::copy_n(&picture.rgba[kBytesPerPixel * (row * width + column)], kBytesPerPixel,
+                        &atlas.rgba[kBytesPerPixel * ((place.top + y) * kAtlasPixels + place.left + x)]);
         }
     }
 }
@@ -116,7 +122,7 @@ Rect areaOf(Patch patch) {
 }
 
 Bitmap paintAtlas(Painter& painter, const Kit& kit, const Looks& looks, bool longSleeves) {
-    Bitmap atlas(kAtlasPixels, kAtlasPixels, rgb(kit.primary));
+    Bitmap atlas(kAtlasPixels, kAtlasPixels);
     const Blanks blanks = blanksFor(kit, looks, longSleeves);
     for (const Picture& picture : kPictures) paintPicture(painter, picture, blanks, atlas);
 
