@@ -23,6 +23,7 @@ constexpr float kClothGloss = 0.1F;
 constexpr float kFillLight = 0.55F;
 /// The ball in play is larger than life, and would not fit in a hand.
 constexpr float kBallInHandScale = 0.8F;
+constexpr Vec3 kCupFromLeftPalm{0.12F, -0.06F, 0};
 
 /// A line of print on the back of the shirt, in the chest bone's space.
 struct ShirtPrint {
@@ -60,6 +61,7 @@ public:
           ball_(addBall()),
           name_(addPrint(kNamePrint)),
           number_(addPrint(kNumberPrint)) {
+        if (role == Role::Captain) addCup();
         dress();
     }
 
@@ -102,6 +104,12 @@ private:
         ball.setLocalScale(Vec3{kBallInHandScale});
         ball.setActive(false);
         return ball;
+    }
+
+    void addCup() {
+        SceneObject& cup = object.addChild("Trophy", kCupFromLeftPalm);
+        cup.attachToBone(animator, human::Bat);
+        addTrophy(cup);
     }
 
     WorldLabel& addPrint(const ShirtPrint& print) {

@@ -11,7 +11,7 @@ enum class Role {
     Fielder,
     Keeper,
     Umpire,
-    /// At the trophy ceremony.
+    /// At the ceremony, with the trophy in his hands.
     Captain,
 };
 
