@@ -91,7 +91,7 @@ public:
     /// For the count back into play, during which the user's taps and keys mean nothing.
     void HideUIMenu(bool hide);
     void GameQuitted();
-    void LoadMainMenuScene();
+    static void LoadMainMenuScene();
 
     void PlayGameSound(std::string_view soundType) override;
     void PlayComentary(std::string_view comentaryType) override;

@@ -32,10 +32,6 @@ int oversOfTheInnings() {
     return GameController::selectedOvers();
 }
 
-bool hasOneInnings() {
-    return GameController::inMode(PlayMode::SuperOver) || GameController::inMode(PlayMode::SuperChase);
-}
-
 int powerPlayOvers() {
     if (hasOneInnings() || GameController::inMode(PlayMode::TestMatch)) return 0;
     return GameController::match.totalOvers * kPowerPlayPercent / 100;
@@ -85,6 +81,10 @@ int inningsWickets() {
 bool isChase() {
     if (GameController::inMode(PlayMode::SuperChase)) return true;
     return GameController::match.currentInnings == 1 && !GameController::inMode(PlayMode::TestMatch);
+}
+
+bool hasOneInnings() {
+    return GameController::inMode(PlayMode::SuperOver) || GameController::inMode(PlayMode::SuperChase);
 }
 
 bool isLastInnings() {

@@ -12,6 +12,8 @@ int inningsWickets();
 
 /// The second innings of a limited-overs match, or a super chase: it ends at the target.
 bool isChase();
+/// The super over and the super chase.
+bool hasOneInnings();
 /// The result follows this innings.
 bool isLastInnings();
 bool CheckForInningsComplete();

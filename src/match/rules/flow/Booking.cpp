@@ -1,0 +1,141 @@
+#include "match/rules/flow/Booking.h"
+
+#include "data/GameController.h"
+#include "engine/core/Log.h"
+#include "match/interface/controls/BattingControls.h"
+#include "match/interface/strip/ScoreBoardBallList.h"
+#include "match/interface/strip/SixMeters.h"
+#include "match/interface/trajectory/BallSimulationManager.h"
+#include "match/rules/Crew.h"
+#include "match/rules/Panels.h"
+#include "match/rules/scoring/BallCheck.h"
+#include "match/rules/scoring/BattingForm.h"
+#include "match/rules/scoring/MatchFormat.h"
+#include "match/rules/scoring/Milestones.h"
+#include "match/rules/scoring/Streaks.h"
+#include "match/simulation/AIFieldingSetupManager.h"
+
+namespace cricket::rules {
+namespace {
+
+/// A shot worth this many makes the computer's captain take note of where it went.
+constexpr int kRunsThatMoveTheField = 3;
+
+PlayedBall describe(const BallResult& result) {
+    const MatchController& field = *MatchController::instance();
+    const bool legal = result.validBall == 1;
+    const bool faced = result.canCountBall == 1;
+    return {.result = result,
+            .noBall = !legal && (faced || field.overStepBall()),
+            .wide = !legal && !faced,
+            .freeHit = GameController::match.isFreeHitBall || field.isFreeHitDelivery(),
+            .keeperMissed = field.keeperMissedTheBall()};
+}
+
+PlayerInfo& batsmanOf(const PlayedBall& ball) {
+    return GameController::battingTeam().player(ball.result.batsmanID);
+}
+
+void updateForm(const PlayedBall& ball) {
+    if (GameController::userBats()) {
+        IncreaseConfidenceLevel(batsmanOf(ball), ball);
+        AIFieldingSetupManager& captain = *AIFieldingSetupManager::instance();
+        if (captain.plansTheField && ball.result.runsScored >= kRunsThatMoveTheField) {
+            captain.SaveStrikerHittingDirections();
+        }
+    }
+    if (GameController::inMode(PlayMode::TestMatch) && !ball.freeHit && !ball.noBall) {
+        updateLoftMeter(batsmanOf(ball), ball);
+    }
+}
+
+void updateFreeHit(const PlayedBall& ball) {
+    MatchProgress& match = GameController::match;
+    // A free hit is owed until a legal ball has been bowled.
+    match.isFreeHitBall = ball.noBall || (ball.freeHit && !ball.legal());
+    if (ball.noBall) match.noBallFacedBatsmanId = ball.result.batsmanID;
+}
+
+std::optional<Milestone> milestoneOf(const PlayedBall& ball) {
+    if (ball.wicket() || GameController::inMode(PlayMode::Practice)) return std::nullopt;
+    return checkForCelebration(batsmanOf(ball));
+}
+
+}  // namespace
+
+void Booking::UpdateCurrentBall(const BallResult& result) {
+    if (crew_.status.gameQuit) return;
+    if (const auto fault = faultIn(result)) {
+        logError("A ball was not booked: {}", *fault);
+        if (!crew_.status.inningsCompleted) crew_.innings.playOn();
+        return;
+    }
+    crew_.phases.EnableRun(false);
+    SixMeters::instance()->show(false);
+    book(describe(result));
+}
+
+void Booking::book(const PlayedBall& ball) {
+    const std::optional<Rebowl> offer = RebowlOffers::dueFor(ball, crew_.counters);
+    // Until the offer is over the batsman stays in, and the save stays a ball behind.
+    const bool wicketHeld = offer && ball.wicket();
+
+    score(ball);
+    const std::optional<Milestone> milestone = milestoneOf(ball);
+    if (!wicketHeld) CurrentBallUpdate(ball);
+    if (listener) listener->ballBooked(ball, wicketHeld);
+    if (!offer) return crew_.aftermath.begin(ball, milestone, Overlay::Shown);
+
+    forbidPause(crew_.status);
+    const auto letStand = [this, ball, milestone, wicketHeld] {
+        if (wicketHeld) CurrentBallUpdate(ball);
+        crew_.aftermath.begin(ball, milestone, wicketHeld ? Overlay::Shown : Overlay::Withheld);
+    };
+    crew_.offers.open(*offer, {.declined = letStand, .granted = [this, ball] { RebowlLastBall(ball); }});
+}
+
+void Booking::score(const PlayedBall& ball) {
+    if (ball.legal()) BallSimulationManager::instance()->recordBall(ball.result);
+    updateForm(ball);
+    crew_.book.score(ball);
+    tallyStreaks(ball);
+    tallyRewards(ball, crew_.counters);
+    updateFreeHit(ball);
+
+    const BallListEntry entry = listEntryFor(ball);
+    ScoreBoardBallList::instance()->AddBall(entry.score, entry.extraInfo);
+    ScoreBoardBallList::instance()->SaveBallList();
+    refreshScore(crew_.status);
+    // Before the ends change again: the card redraws only the two rows at the crease.
+    refreshScorecards();
+}
+
+void Booking::CurrentBallUpdate(const PlayedBall& ball) {
+    if (ball.wicket()) {
+        forbidPause(crew_.status);
+        crew_.book.WicketBall(ball, MatchController::instance()->strikerZPos() < 0);
+        refreshScore(crew_.status);
+    }
+    crew_.book.closeBall();
+    crew_.status.inningsCompleted = CheckForInningsComplete();
+    crew_.book.save();
+}
+
+void Booking::RebowlLastBall(const PlayedBall& ball) {
+    crew_.book.takeBack(ball);
+    crew_.status.inningsCompleted = false;
+    GameController::match.isFreeHitBall = ball.freeHit;
+    MatchController::instance()->setLineFreeHit(ball.freeHit);
+    if (ball.legal()) BallSimulationManager::instance()->takeBackLastBall();
+    ScoreBoardBallList::instance()->RemoveLastBall();
+    ScoreBoardBallList::instance()->SaveBallList();
+    crew_.book.save();
+
+    refreshScore(crew_.status);
+    crew_.status.ScoreStr = fmt::format("{}/{}", inningsRuns(), inningsWickets());
+    refreshScorecards();
+    if (listener) listener->ballTakenBack();
+    crew_.innings.playOn();
+}
+
+}  // namespace cricket::rules
