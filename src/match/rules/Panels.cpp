@@ -4,8 +4,6 @@
 
 #include "data/GameController.h"
 #include "data/text/Numbers.h"
-#include "match/interface/cards/BattingScorecard.h"
-#include "match/interface/cards/BowlingScorecard.h"
 #include "match/interface/controls/BattingControls.h"
 #include "match/interface/controls/BowlingControls.h"
 #include "match/interface/controls/PreviewScreen.h"
@@ -41,11 +39,6 @@ void refreshScore(MatchStatus& status) {
     }
     refreshRates();
     ScoreBoard::instance()->UpdateScoreCard();
-}
-
-void refreshScorecards() {
-    BattingScorecard::instance()->UpdateScoreCard();
-    BowlingScorecard::instance()->UpdateScorecard();
 }
 
 }  // namespace cricket::rules

@@ -16,6 +16,5 @@ void forbidPause(MatchStatus& status);
 
 /// Brings the score texts and the rates up to the records, and redraws the strip.
 void refreshScore(MatchStatus& status);
-void refreshScorecards();
 
 }  // namespace cricket::rules

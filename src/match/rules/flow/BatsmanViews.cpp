@@ -43,7 +43,6 @@ void BatsmanViews::batsmanExitStopped() {
 void BatsmanViews::stoppedExitView() {
     BatsmanInfo::instance()->Hide(true);
     BattingScorecard::instance()->UpdateWicket(batsmanOutIndex_);
-    refreshScorecards();
     if (!crew_.status.inningsCompleted) return ShowBatsmanRecord();
     MatchController::instance()->IntroCompleted();
     crew_.innings.CheckForOverComplete();

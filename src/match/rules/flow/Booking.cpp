@@ -36,6 +36,21 @@ PlayerInfo& batsmanOf(const PlayedBall& ball) {
     return GameController::battingTeam().player(ball.result.batsmanID);
 }
 
+BallOutcome outcomeOf(const PlayedBall& ball) {
+    constexpr int kFour = 4;
+    const int runs = ball.result.runsScored;
+    if (ball.wicket()) return BallOutcome::Wicket;
+    if (runs >= kFour) return runs == kFour ? BallOutcome::Four : BallOutcome::Six;
+    return runs == 0 ? BallOutcome::Dot : BallOutcome::Run;
+}
+
+void recordTrajectory(const PlayedBall& ball) {
+    BallSimulationManager& view = *BallSimulationManager::instance();
+    if (!view.CanShowBallSimulation()) return;
+    const MatchController& field = *MatchController::instance();
+    view.SetBallSimulationData(outcomeOf(ball), field.currentBowlerType(), field.bowlerSide(), field.currentBowlerHand());
+}
+
 void updateForm(const PlayedBall& ball) {
     if (GameController::userBats()) {
         IncreaseConfidenceLevel(batsmanOf(ball), ball);
@@ -95,7 +110,7 @@ void Booking::book(const PlayedBall& ball) {
 }
 
 void Booking::score(const PlayedBall& ball) {
-    if (ball.legal()) BallSimulationManager::instance()->recordBall(ball.result);
+    if (ball.legal()) recordTrajectory(ball);
     updateForm(ball);
     crew_.book.score(ball);
     tallyStreaks(ball);
@@ -106,8 +121,6 @@ void Booking::score(const PlayedBall& ball) {
     ScoreBoardBallList::instance()->AddBall(entry.score, entry.extraInfo);
     ScoreBoardBallList::instance()->SaveBallList();
     refreshScore(crew_.status);
-    // Before the ends change again: the card redraws only the two rows at the crease.
-    refreshScorecards();
 }
 
 void Booking::CurrentBallUpdate(const PlayedBall& ball) {
@@ -133,7 +146,6 @@ void Booking::RebowlLastBall(const PlayedBall& ball) {
 
     refreshScore(crew_.status);
     crew_.status.ScoreStr = fmt::format("{}/{}", inningsRuns(), inningsWickets());
-    refreshScorecards();
     if (listener) listener->ballTakenBack();
     crew_.innings.playOn();
 }

@@ -8,9 +8,8 @@
 #include "engine/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
-#include "frontend/economy/CoinsTable.h"
+#include "frontend/shell/LoadPlayerPrefs.h"
 #include "frontend/shell/NavigationBack.h"
-#include "frontend/tournament/League.h"
 #include "match/interface/cards/BattingScorecard.h"
 #include "match/interface/cards/BowlingScorecard.h"
 #include "match/interface/controls/PreviewScreen.h"
@@ -67,7 +66,7 @@ void restoreTarget() {
 
 void restoreScreens(MatchStatus& status) {
     ScoreBoardBallList::instance()->restore(AutoSave::over.ballListInfo);
-    BallSimulationManager::instance()->restoreBeforeNextBall();
+    BallSimulationManager::instance()->RetriveBallSimulationData();
     ScoreBoard::instance()->ShowTargetScreen(isChase());
     refreshScore(status);
     BattingScorecard::instance()->RestartGame();
@@ -118,7 +117,6 @@ void prepareMatch() {
         .bowlingTutorialCompleted = preferences().getInt("BowlingTutorial") == 1,
     };
     GetDifficultyMode();
-    CoinsTable::InitCoinValues();
 
     MatchProgress& match = GameController::match;
     match.isQuit = match.gameCompleted = match.InningsCompleted = false;

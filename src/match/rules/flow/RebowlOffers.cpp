@@ -105,8 +105,9 @@ void RebowlOffers::open(Rebowl kind, Outcome outcome) {
 }
 
 void RebowlOffers::RebowlSelected() {
-    const auto reward = [this, alive = Handle<Tracked>{&lifetime_}] {
-        if (alive && offer_) grant();
+    // The ad manager keeps the action, and outlives the match.
+    const auto reward = [self = Handle{this}] {
+        if (self && self->offer_) self->grant();
     };
     if (!AdConstants::InternetAvailable() || !TarvikAdManager::Instance()->ShowRewarded(reward)) return;
     if (!offer_) return;

@@ -16,7 +16,7 @@ namespace cricket::rules {
 enum class Rebowl { ThirdWide, FirstSixConceded, LastBall, FirstWicket, LastWicket, Duck };
 
 /// Offers to bowl the last ball again in return for watching a video.
-class RebowlOffers {
+class RebowlOffers : public Tracked {
 public:
     /// Exactly one of the two is called, once.
     struct Outcome {
@@ -49,8 +49,6 @@ private:
     RebowlWidgets widgets_;
     std::optional<Offer> offer_;
     TaskOwner tasks_;
-    /// The ad manager keeps the reward action, and may outlive the match.
-    Tracked lifetime_;
 };
 
 }  // namespace cricket::rules

@@ -6,8 +6,7 @@
 #include "match/interface/cards/BattingScorecard.h"
 #include "match/interface/cards/BowlingScorecard.h"
 #include "match/interface/overlays/Tutorial.h"
-#include "match/interface/summaries/AfterOverSummary.h"
-#include "match/interface/summaries/TargetScreen.h"
+#include "match/interface/pause/PauseGameScreen.h"
 #include "match/rules/Crew.h"
 
 namespace cricket::rules {
@@ -39,7 +38,8 @@ void MatchInput::goOn() {
     switch (crew_.status.action) {
         case InterfacePhase::Bowling: return crew_.phases.stopMeter();
         case InterfacePhase::BattingCard:
-            if (BattingScorecard::instance()->isOpen()) BattingScorecard::instance()->Continue();
+            // The summary of an over stands in for the card, and takes its own taps.
+            if (PauseGameScreen::instance()->backdropShown()) BattingScorecard::instance()->Continue();
             return;
         case InterfacePhase::BowlingCard: return BowlingScorecard::instance()->Continue();
         default: return;
