@@ -24,6 +24,7 @@ struct MatchStatus {
     InterfacePhase action = InterfacePhase::None;
     bool CanPauseGame = false;
     bool isGamePaused = false;
+    bool ballInPlay = false;  ///< From asking the field for a ball until it is booked.
     bool inningsCompleted = false;
     bool gameQuit = false;  ///< The match is being left: nothing more is booked, played or heard.
 

@@ -1,5 +1,7 @@
 #include "match/rules/flow/Booking.h"
 
+#include <utility>
+
 #include "data/GameController.h"
 #include "engine/core/Log.h"
 #include "match/interface/controls/BattingControls.h"
@@ -80,10 +82,10 @@ std::optional<Milestone> milestoneOf(const PlayedBall& ball) {
 
 void Booking::UpdateCurrentBall(const BallResult& result) {
     if (crew_.status.gameQuit) return;
+    if (!std::exchange(crew_.status.ballInPlay, false)) return logError("A ball was not booked: none was in play");
     if (const auto fault = faultIn(result)) {
         logError("A ball was not booked: {}", *fault);
-        if (!crew_.status.inningsCompleted) crew_.innings.playOn();
-        return;
+        return crew_.innings.playOn();
     }
     crew_.phases.EnableRun(false);
     SixMeters::instance()->show(false);

@@ -132,6 +132,7 @@ void InningsFlow::playOn() {
 void InningsFlow::BowlNextBall() {
     MatchProgress& match = GameController::match;
     if (!crew_.aftermath.dismissed()) match.HattrickBall = false;
+    crew_.status.ballInPlay = true;
     crew_.aftermath.newBall();
     crew_.phases.newBall();
     crew_.gestures.newBall();

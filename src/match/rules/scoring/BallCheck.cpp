@@ -1,7 +1,6 @@
 #include "match/rules/scoring/BallCheck.h"
 
 #include "data/GameController.h"
-#include "match/rules/scoring/MatchFormat.h"
 
 namespace cricket::rules {
 namespace {
@@ -54,7 +53,6 @@ Fault faultInWicket(const BallResult& result) {
 }  // namespace
 
 Fault faultIn(const BallResult& result) {
-    if (CheckForInningsComplete()) return "the innings is over";
     if (!atTheCrease(result.batsmanID)) return "the batsman is not at the crease";
     if (!within(result.bowlerID, 0, GameController::bowlingTeam().playerCount() - 1)) return "there is no such bowler";
     if (const Fault fault = faultInRuns(result)) return fault;

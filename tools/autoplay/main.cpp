@@ -1,0 +1,93 @@
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "autoplay/match/BookCommand.h"
+#include "autoplay/match/MatchCommand.h"
+#include "data/GameController.h"
+
+namespace {
+
+using namespace cricket;
+using namespace cricket::autoplay;
+
+constexpr int kMostMatches = 1'000'000;
+
+/// An option that takes one of a few words, and only those.
+template <class Value>
+void addChoice(CLI::App& command, const std::string& name, Value& value, const std::string& help,
+               const std::map<std::string, Value>& words) {
+    const auto choose = [&value, words](const std::string& word) { value = words.at(word); };
+    CLI::Option* option = command.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(words));
+    for (const auto& [word, meaning] : words) {
+        if (meaning == value) option->default_str(word);
+    }
+}
+
+void addOvers(CLI::App& command, int& overs) {
+    command.add_option("--overs", overs, "Overs a side")->check(CLI::IsMember(GameController::Overs));
+}
+
+void addSkillAndChaos(CLI::App& command, PlayerOptions& player) {
+    addChoice(command, "--skill", player.skill, "How well the user's side is played",
+              {{"novice", Skill::Novice}, {"average", Skill::Average}, {"expert", Skill::Expert}});
+    command.add_flag("--chaos", player.chaos, "Add random taps, keys, skips, pauses and focus changes");
+}
+
+void addMatchCommand(CLI::App& app) {
+    struct Options {
+        MatchOptions match;
+        int count = 1;
+    };
+    const auto options = std::make_shared<Options>();
+    MatchOptions& match = options->match;
+
+    CLI::App& command = *app.add_subcommand("match", "Play matches, starting in the match scene");
+    command.add_option("--mode", match.mode, "0 quick play, 1 T20 cup, 2 league, 3 world cup, 4 super over, "
+                                             "5 super chase, 6 practice, 7 test match")
+        ->type_name("INT")
+        ->check(CLI::Range(0, static_cast<int>(PlayMode::TestMatch)));
+    addOvers(command, match.overs);
+    command.add_option("--seed", match.seed, "Of the first match; each further one takes the next");
+    command.add_option("--count", options->count, "How many matches")->check(CLI::Range(1, kMostMatches));
+    addChoice(command, "--difficulty", match.difficulty, "How well the computer plays",
+              {{"easy", Difficulty::Easy}, {"medium", Difficulty::Medium}, {"hard", Difficulty::Hard}});
+    addChoice(command, "--input", match.player.input, "What the user plays with",
+              {{"touch", InputKind::Touch}, {"mouse", InputKind::Mouse}, {"keys", InputKind::Keys}});
+    addSkillAndChaos(command, match.player);
+    command.add_flag("--replays", match.replays, "Allow action replays");
+    command.add_flag("--rebowl", match.player.takesRebowls, "Take the offers to bowl a ball again");
+    command.callback([options] {
+        for (int played = 0; played < options->count; ++played, ++options->match.seed) {
+            playMatch(options->match, printLine);
+        }
+    });
+}
+
+void addBookCommand(CLI::App& app) {
+    const auto overs = std::make_shared<int>(MatchOptions{}.overs);
+    CLI::App& command = *app.add_subcommand("book", "Book the deliveries on standard input, one JSON object a line");
+    command.footer(R"(A line: {"kind":"legal"|"wide"|"noBall","runsScored":4,"extraRun":0,"wicketType":0,"isBoundary":true})");
+    addOvers(command, *overs);
+    command.callback([overs] { bookMatch(*overs, std::cin, printLine); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app{"Plays Varenta Cricket with no window, and prints what happens as one JSON object a line."};
+        app.option_defaults()->always_capture_default();
+        app.require_subcommand(1);
+        addMatchCommand(app);
+        addBookCommand(app);
+        CLI11_PARSE(app, argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,109 @@
+#include "autoplay/player/Batter.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Clock.h"
+#include "match/interface/controls/BattingControls.h"
+#include "match/simulation/MatchController.h"
+#include "match/simulation/field/Field.h"
+
+namespace cricket::autoplay {
+namespace {
+
+constexpr float kBallMetresPerSecond = 20;
+/// The stroke is best played as the ball passes the middle of the pitch, and an input takes a step to land.
+constexpr float kPerfectZ = -0.17F;
+constexpr float kSwipePixels = 120;
+/// A ball this near to middle stump is straight.
+constexpr float kStraightMetres = 0.2F;
+constexpr float kSwipeWobbleDegrees = 18;
+
+// Directions on the screen, in degrees anticlockwise from the right. The bowler is at the bottom.
+constexpr std::array<float, 8> kAnyStroke{0, 45, 90, 135, 180, 225, 270, 315};
+constexpr std::array<float, 3> kStrokesToTheLeft{180, 225, 225};
+constexpr std::array<float, 3> kStraightStrokes{225, 270, 315};
+constexpr std::array<float, 3> kStrokesToTheRight{0, 315, 315};
+
+Vec2 directionOf(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+std::vector<Key> arrowsFor(Vec2 direction) {
+    constexpr float kHalfASector = 0.38F;
+    std::vector<Key> keys;
+    if (std::abs(direction.x) > kHalfASector) keys.push_back(direction.x < 0 ? Key::Left : Key::Right);
+    if (direction.y < -kHalfASector || (direction.y > kHalfASector && !keys.empty())) {
+        keys.push_back(direction.y < 0 ? Key::Down : Key::Up);
+    }
+    return keys;
+}
+
+}  // namespace
+
+void Batter::update() {
+    const DeliveryPhase phase = MatchController::instance()->action();
+    if (phase < DeliveryPhase::RunUp) {
+        letGo();
+        stage_ = Stage::Waiting;
+    } else if (phase == DeliveryPhase::RunUp) {
+        if (stage_ == Stage::Waiting) takeGuard();
+    } else if (phase == DeliveryPhase::BallInFlight && stage_ != Stage::Played) {
+        stage_ == Stage::Backlift ? playWhenDue() : liftBat();
+    } else {
+        letGo();
+        runIfSafe();
+    }
+}
+
+void Batter::takeGuard() {
+    stage_ = Stage::Ready;
+    lofts_ = random_.chance(ability_.lofts);
+    if (!hands_.onKeys() && lofts_ != BattingControls::instance()->lofted()) hands_.press(lofts_ ? "loft" : "grounded");
+}
+
+float Batter::chooseHeading() {
+    if (!random_.chance(ability_.readsTheLine)) return random_.pick(kAnyStroke);
+    const float line = MatchController::instance()->field().bowlingSpot->position().x;
+    if (std::abs(line) < kStraightMetres) return random_.pick(kStraightStrokes);
+    return random_.pick(line < 0 ? kStrokesToTheLeft : kStrokesToTheRight);
+}
+
+void Batter::liftBat() {
+    stage_ = Stage::Backlift;
+    playAtZ_ = kPerfectZ + random_.uniform(-1, 1) * ability_.timingSeconds * kBallMetresPerSecond;
+    const float heading = chooseHeading();
+    const Vec2 direction = directionOf(heading + random_.uniform(-kSwipeWobbleDegrees, kSwipeWobbleDegrees));
+    if (hands_.onKeys()) {
+        heldKeys_ = arrowsFor(direction);
+        if (lofts_) heldKeys_.push_back(Key::A);
+        for (const Key key : heldKeys_) hands_.hold(key, true);
+    } else {
+        swipeEnd_ = Hands::restingPoint() + direction * kSwipePixels;
+        hands_.pointer(PointerAction::Down, Hands::restingPoint());
+        hands_.pointer(PointerAction::Move, swipeEnd_);
+    }
+}
+
+void Batter::playWhenDue() {
+    if (MatchController::instance()->ballPosition().z < playAtZ_) return;
+    stage_ = Stage::Played;
+    hands_.onKeys() ? hands_.type(Key::S) : hands_.pointer(PointerAction::Up, swipeEnd_);
+}
+
+void Batter::letGo() {
+    for (const Key key : heldKeys_) hands_.hold(key, false);
+    heldKeys_.clear();
+}
+
+void Batter::runIfSafe() {
+    const Vec3 ball = MatchController::instance()->ballPosition();
+    const float distance = std::hypot(ball.x, ball.z);
+    const bool comingBack = distance <= lastBallDistance_;
+    lastBallDistance_ = distance;
+    if (!BattingControls::instance()->offersRun() || comingBack || distance < ability_.safeRunMetres) return;
+    hands_.onKeys() ? hands_.type(Key::D) : void(hands_.press("run"));
+}
+
+}  // namespace cricket::autoplay

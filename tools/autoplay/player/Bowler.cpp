@@ -1,0 +1,76 @@
+#include "autoplay/player/Bowler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "match/interface/controls/BowlingControls.h"
+#include "match/simulation/MatchController.h"
+#include "match/simulation/field/Field.h"
+
+namespace cricket::autoplay {
+namespace {
+
+/// Brisk, and short of the reading at which the bowler oversteps.
+constexpr float kWantedReading = 0.55F;
+constexpr float kReadingPerSecond = 0.8F;
+constexpr int kMostStepsBetweenTaps = 60;
+
+constexpr float kGoodLengthZ = 5.5F;
+/// Length is this much harder to judge than line.
+constexpr float kLengthScatter = 4;
+constexpr Vec2 kCloseEnoughMetres{0.05F, 0.15F};
+/// The least that a pixel of a drag moves the marker, so that a drag never overshoots by more than it can correct.
+constexpr Vec2 kMetresPerPixel{0.02F, 0.06F};
+constexpr float kLongestDragPixels = 150;
+
+}  // namespace
+
+void Bowler::update() {
+    const DeliveryPhase phase = MatchController::instance()->action();
+    if (phase == DeliveryPhase::AwaitingBowlingInput) {
+        if (!planned_) plan();
+        stopMeters();
+        return;
+    }
+    planned_ = false;
+    if (phase == DeliveryPhase::RunUp && !aimed_) aim();
+}
+
+void Bowler::plan() {
+    planned_ = true;
+    aimed_ = false;
+    speedReading_ = kWantedReading + random_.uniform(-1, 1) * ability_.timingSeconds * kReadingPerSecond;
+    stepsToSecondTap_ = random_.range(1, kMostStepsBetweenTaps);
+    spot_.x = random_.uniform(-1, 1) * ability_.aimMetres;
+    spot_.y = kGoodLengthZ + random_.uniform(-1, 1) * ability_.aimMetres * kLengthScatter;
+}
+
+void Bowler::stopMeters() {
+    const BowlingControls& controls = *BowlingControls::instance();
+    const bool speedIsRight = controls.stage() == BowlingControls::Stage::Speed && controls.getArrowPos() >= speedReading_;
+    const bool movementWillDo = controls.stage() == BowlingControls::Stage::Movement && --stepsToSecondTap_ <= 0;
+    if (speedIsRight || movementWillDo) hands_.tapPicture();
+}
+
+void Bowler::aim() {
+    const Vec3 marker = MatchController::instance()->field().bowlingSpot->position();
+    const Vec2 miss = spot_ - Vec2{marker.x, marker.z};
+    aimed_ = std::abs(miss.x) < kCloseEnoughMetres.x && std::abs(miss.y) < kCloseEnoughMetres.y;
+    if (!aimed_) hands_.onKeys() ? steerMarker(miss) : dragMarker(miss);
+}
+
+void Bowler::dragMarker(Vec2 metres) {
+    const Vec2 from = Hands::restingPoint();
+    const Vec2 to = from + glm::clamp(metres / kMetresPerPixel, -kLongestDragPixels, kLongestDragPixels);
+    hands_.pointer(PointerAction::Down, from);
+    hands_.pointer(PointerAction::Move, to);
+    hands_.pointer(PointerAction::Up, to);
+}
+
+void Bowler::steerMarker(Vec2 metres) {
+    if (std::abs(metres.x) >= kCloseEnoughMetres.x) return hands_.type(metres.x < 0 ? Key::Left : Key::Right);
+    hands_.type(metres.y < 0 ? Key::Down : Key::Up);
+}
+
+}  // namespace cricket::autoplay
