@@ -46,8 +46,10 @@ void addMatchCommand(CLI::App& app) {
     MatchOptions& match = options->match;
 
     CLI::App& command = *app.add_subcommand("match", "Play matches, starting in the match scene");
-    command.add_option("--mode", match.mode, "0 quick play, 1 T20 cup, 2 league, 3 world cup, 4 super over, "
-                                             "5 super chase, 6 practice, 7 test match")
+    command
+        .add_option("--mode", match.mode,
+                    "0 quick play, 1 T20 cup, 2 league, 3 world cup, 4 super over, "
+                    "5 super chase, 6 practice, 7 test match")
         ->type_name("INT")
         ->check(CLI::Range(0, static_cast<int>(PlayMode::TestMatch)));
     addOvers(command, match.overs);
@@ -70,7 +72,8 @@ void addMatchCommand(CLI::App& app) {
 void addBookCommand(CLI::App& app) {
     const auto overs = std::make_shared<int>(MatchOptions{}.overs);
     CLI::App& command = *app.add_subcommand("book", "Book the deliveries on standard input, one JSON object a line");
-    command.footer(R"(A line: {"kind":"legal"|"wide"|"noBall","runsScored":4,"extraRun":0,"wicketType":0,"isBoundary":true})");
+    command.footer(
+        R"(A line: {"kind":"legal"|"wide"|"noBall","runsScored":4,"extraRun":0,"wicketType":0,"isBoundary":true})");
     addOvers(command, *overs);
     command.callback([overs] { bookMatch(*overs, std::cin, printLine); });
 }

@@ -38,15 +38,16 @@ RebowlWidgets buildRebowlOffer(Scene& scene) {
     Button& accept = kit::button(
         dialog.buttons, kit::inRow(1, 2, kButtonSize),
         {.name = "rebowl", .text = "WATCH", .look = kit::ButtonLook::Gold, .icon = "menus/video.svg", .key = Key::Y});
-    return {.rvPopup = holder, .rvPopupText = dialog.title, .RVFillmeter = countdown, .accept = accept, .decline = decline};
+    return {
+        .rvPopup = holder, .rvPopupText = dialog.title, .RVFillmeter = countdown, .accept = accept, .decline = decline};
 }
 
 TournamentFailedPopUp::Widgets buildKnockedOut(Scene& scene) {
     Widget& holder = kit::screen(scene, "knockedOut", kit::Layer::Popup, 0.75F);
     const kit::Dialog dialog = kit::dialog(holder, {640, 460}, "KNOCKED OUT");
     kit::picture(dialog.body, pinned(anchor::kTop, {0, 0}, {170, 170}), "menus/cup.svg", kTextMuted);
-    kit::label(dialog.body, alongBottom(80), "The cup has slipped away this time.\nA new tournament awaits in the menu.",
-               paragraph());
+    kit::label(dialog.body, alongBottom(80),
+               "The cup has slipped away this time.\nA new tournament awaits in the menu.", paragraph());
     Button& close = kit::button(dialog.buttons, kit::inRow(0, 1, {280, kButtonHeight}),
                                 {.name = "knockedOutClose", .text = "MAIN MENU", .key = Key::Enter});
     return {.holder = holder, .close = close};

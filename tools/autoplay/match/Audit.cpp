@@ -81,7 +81,8 @@ Problem Audit::matchEnded() {
     const MatchProgress& match = GameController::match;
     const TeamInfo& team = GameController::battingTeam();
     const bool over = team.currentMatchBalls == match.totalOvers * kBallsPerOver ||
-                      team.currentMatchWickets == match.totalWickets || (target() && team.currentMatchScores >= *target());
+                      team.currentMatchWickets == match.totalWickets ||
+                      (target() && team.currentMatchScores >= *target());
     if (limitedOvers() && !over) return "the match ended early";
     if (Problem problem = checkTotals()) return problem;
     return checkTotals(GameController::bowlingTeam(), team);

@@ -55,7 +55,8 @@ Line inningsLine(Side side) {
     }
     for (const PlayerInfo& player : bowling.PlayerList) {
         const BowlerInfo& bowler = player.BowlerList;
-        line["bowlers"].push_back({{"runs", bowler.RunsGiven}, {"balls", bowler.BallsBowled}, {"wickets", bowler.Wicket}});
+        line["bowlers"].push_back(
+            {{"runs", bowler.RunsGiven}, {"balls", bowler.BallsBowled}, {"wickets", bowler.Wicket}});
     }
     return line;
 }

@@ -48,7 +48,8 @@ void Bowler::plan() {
 
 void Bowler::stopMeters() {
     const BowlingControls& controls = *BowlingControls::instance();
-    const bool speedIsRight = controls.stage() == BowlingControls::Stage::Speed && controls.getArrowPos() >= speedReading_;
+    const bool speedIsRight =
+        controls.stage() == BowlingControls::Stage::Speed && controls.getArrowPos() >= speedReading_;
     const bool movementWillDo = controls.stage() == BowlingControls::Stage::Movement && --stepsToSecondTap_ <= 0;
     if (speedIsRight || movementWillDo) hands_.tapPicture();
 }

@@ -12,8 +12,8 @@ namespace {
 
 /// About once in a second and a half.
 constexpr float kChancePerStep = 1.0F / 90;
-constexpr std::array kKeys{Key::A,    Key::S,     Key::S,     Key::D,     Key::C,     Key::Up,
-                           Key::Down, Key::Left,  Key::Right, Key::Space, Key::Enter, Key::Escape};
+constexpr std::array kKeys{Key::A,    Key::S,    Key::S,     Key::D,     Key::C,     Key::Up,
+                           Key::Down, Key::Left, Key::Right, Key::Space, Key::Enter, Key::Escape};
 constexpr std::array<std::string_view, 2> kWaysOut{"quit", "quitLeave"};
 
 enum class Whim { Tap, Key, Button, Background };

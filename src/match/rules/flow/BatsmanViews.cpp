@@ -22,9 +22,8 @@ void BatsmanViews::InitBatsmanInfo(int batsmanOut) {
     batsmanOutIndex_ = batsmanOut;
     forbidPause(crew_.status);
     BatsmanInfo::instance()->UpdateRecord(GameController::match.BattingTeamIndex, batsmanOut);
-    AdLoadingScreen::instance()->ShowLoadingAD(kAdBreakSeconds, [this] {
-        tasks_.after(kFadeSeconds, [this] { ShowBatsmamInfoView(); });
-    });
+    AdLoadingScreen::instance()->ShowLoadingAD(
+        kAdBreakSeconds, [this] { tasks_.after(kFadeSeconds, [this] { ShowBatsmamInfoView(); }); });
 }
 
 void BatsmanViews::ShowBatsmamInfoView() {

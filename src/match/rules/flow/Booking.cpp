@@ -50,7 +50,8 @@ void recordTrajectory(const PlayedBall& ball) {
     BallSimulationManager& view = *BallSimulationManager::instance();
     if (!view.CanShowBallSimulation()) return;
     const MatchController& field = *MatchController::instance();
-    view.SetBallSimulationData(outcomeOf(ball), field.currentBowlerType(), field.bowlerSide(), field.currentBowlerHand());
+    view.SetBallSimulationData(outcomeOf(ball), field.currentBowlerType(), field.bowlerSide(),
+                               field.currentBowlerHand());
 }
 
 void updateForm(const PlayedBall& ball) {

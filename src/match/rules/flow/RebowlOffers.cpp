@@ -99,9 +99,10 @@ void RebowlOffers::open(Rebowl kind, Outcome outcome) {
     widgets_.rvPopup.setInteractable(true);
     widgets_.rvPopup.show();
     clock().setTimeScale(kSlowMotion);
-    tasks_.play(tween::fill(widgets_.RVFillmeter, 0, kCountdownSeconds).ease(Ease::Linear).unscaled().onComplete([this] {
-        decline();
-    }));
+    tasks_.play(
+        tween::fill(widgets_.RVFillmeter, 0, kCountdownSeconds).ease(Ease::Linear).unscaled().onComplete([this] {
+            decline();
+        }));
 }
 
 void RebowlOffers::RebowlSelected() {
