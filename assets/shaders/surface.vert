@@ -44,9 +44,10 @@ void light(vec3 world, vec3 facing) {
 #ifdef TWO_SIDED
     facing = faceforward(facing, -toEye, facing);
 #endif
-    float sunshine = max(dot(facing, toSun), 0.0);
+    // Colours are as the screen shows them, where a quarter of the light looks about half as bright.
+    float sunshine = sqrt(max(dot(facing, toSun), 0.0));
     vec3 sunlit = vColour.rgb * sunLight * sunshine;
-    vec3 fill = fillLight * max(dot(facing, toEye) - 1.5 * sunshine, 0.0);
+    vec3 fill = fillLight * max(dot(facing, toEye) - 1.1 * sunshine, 0.0);
     vColour.rgb *= mix(groundLight, skyLight, 0.5 + 0.5 * facing.y) + fill;
 #ifdef SHADOWED
     // Looking the shadow up a little off the surface keeps it from shading itself.

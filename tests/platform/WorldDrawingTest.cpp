@@ -134,7 +134,7 @@ TEST_F(WorldDrawing, ADistantBallKeepsItsLeastWidth) {
     EXPECT_NEAR(draw().extentOf(kRed).size().x, 8.5, 1);
 }
 
-TEST_F(WorldDrawing, AShadowIsASpotBeneathOnLowLevelsAndFallsAwayFromTheSunOnHighOnes) {
+TEST_F(WorldDrawing, AShadowIsASpotBeneathOnTheLowestLevelAndFallsAwayFromTheSunOnTheRest) {
     camera.object().setPosition({0, 6, -6});
     camera.object().lookAt(Vec3{0});
     daylight.toSun = {0, 1, -1};
@@ -148,8 +148,8 @@ TEST_F(WorldDrawing, AShadowIsASpotBeneathOnLowLevelsAndFallsAwayFromTheSunOnHig
         const auto shaded = [&](Vec3 point) {
             return picture.at(*camera.toScreen(point)).r < 0.8F * picture.at(kScreen / 2.F).r;
         };
-        EXPECT_EQ(shaded({3, 0, 0}), quality < 2) << "quality " << quality;
-        EXPECT_EQ(shaded({3, 0, 2}), quality >= 2) << "quality " << quality;
+        EXPECT_EQ(shaded({3, 0, 0}), quality == 0) << "quality " << quality;
+        EXPECT_EQ(shaded({3, 0, 2}), quality > 0) << "quality " << quality;
     }
 }
 

@@ -10,7 +10,7 @@ namespace cricket {
 struct Daylight {
     /// From the ground toward the sun; need not be of unit length.
     Vec3 toSun{-0.45F, 0.78F, -0.44F};
-    Color sunLight{0.66F, 0.60F, 0.49F};
+    Color sunLight{0.58F, 0.53F, 0.43F};
     Color skyLight{0.52F, 0.56F, 0.64F};
     Color groundLight{0.48F, 0.48F, 0.45F};
     Color haze = rgb(0xCFE2F3);

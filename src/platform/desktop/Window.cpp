@@ -23,7 +23,18 @@ PlatformError noGraphics() {
         fmt::format("The game needs OpenGL ES 3.0, which is not available here ({}).", SDL_GetError()));
 }
 
+/// Xlib ends the process when a request fails, as the first one does where there is no GL driver. With its errors
+/// ignored, SDL reports the failure and the player gets a line he can act on.
+void surviveX11Errors() {
+    if (SDL_GetCurrentVideoDriver() != std::string_view{"x11"}) return;
+    using Handler = int (*)(void* display, void* error);
+    const std::unique_ptr<void, void (*)(void*)> xlib(SDL_LoadObject("libX11.so.6"), SDL_UnloadObject);
+    void* setHandler = xlib ? SDL_LoadFunction(xlib.get(), "XSetErrorHandler") : nullptr;
+    if (setHandler) reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+}
+
 SDL_Window* openWindow(const WindowOptions& options) {
+    surviveX11Errors();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

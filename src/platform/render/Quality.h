@@ -16,8 +16,8 @@ struct Quality {
 
 inline constexpr std::array<Quality, 6> kQualityLevels{{
     {.detail = 0.4F, .shadowMapSide = 0, .samples = 1},
-    {.detail = 0.6F, .shadowMapSide = 0, .samples = 1},
-    {.detail = 0.7F, .shadowMapSide = 1024, .samples = 1},
+    {.detail = 0.6F, .shadowMapSide = 1024, .samples = 1},
+    {.detail = 0.7F, .shadowMapSide = 1024, .samples = 4},
     {.detail = 0.8F, .shadowMapSide = 2048, .samples = 4},
     {.detail = 1.0F, .shadowMapSide = 2048, .samples = 4},
     {.detail = 1.5F, .shadowMapSide = 4096, .samples = 8},

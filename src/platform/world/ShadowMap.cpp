@@ -29,6 +29,10 @@ ShadowMap::ShadowMap(int side) : side_(side) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture(), 0);
 }
 
+float ShadowMap::texelsPerMetre() const {
+    return static_cast<float>(side_) / kSpanMetres;
+}
+
 bool ShadowMap::aimAt(std::span<Sighting> sightings, Vec3 toSun) {
     std::vector<Sighting*> casters;
     for (Sighting& sighting : sightings) {
@@ -50,7 +54,7 @@ bool ShadowMap::aimAt(std::span<Sighting> sightings, Vec3 toSun) {
     if (!covered) return false;
 
     // Moving by whole texels keeps still shadows from shimmering.
-    const float texel = kSpanMetres / static_cast<float>(side_);
+    const float texel = 1 / texelsPerMetre();
     const Vec2 low = glm::round(covered->centre() / texel) * texel - kSpanMetres / 2;
     const Vec2 high = low + kSpanMetres;
     worldToClip_ = glm::orthoLH_NO(low.x, high.x, low.y, high.y, -kDepthMetres, kDepthMetres) * worldToSun;

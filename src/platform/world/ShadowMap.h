@@ -14,6 +14,7 @@ public:
     explicit ShadowMap(int side);
 
     int side() const { return side_; }
+    float texelsPerMetre() const;
     GLuint texture() const { return texture_.name(); }
 
     /// Places the map and marks the sightings that fit in it. False if none does.

@@ -50,11 +50,9 @@ std::optional<Sighting> sight(const MeshRenderer& renderer, const View& view, fl
     sighting.inView = view.sees(sighting.bounds);
     if (!sighting.inView && !shadowMayShow(sighting, view)) return {};
 
-    const auto level = std::ranges::find_if(renderer.levels, [&](const LevelOfDetail& candidate) {
-        return sighting.screenHeight * detail >= candidate.fromScreenHeight;
-    });
-    if (level == renderer.levels.end()) return {};
-    sighting.mesh = &meshes.get(level->mesh);
+    const float height = sighting.screenHeight * detail;
+    if (height < renderer.levels.back().fromScreenHeight) return {};
+    sighting.mesh = &meshes.get(meshForPixels(renderer, height * kReferenceViewPixels));
     return sighting;
 }
 
@@ -71,6 +69,13 @@ std::pair<Stage, float> drawingOrder(const Sighting& sighting, const View& view)
 }
 
 }  // namespace
+
+const MeshSource& meshForPixels(const MeshRenderer& renderer, float pixels) {
+    for (const LevelOfDetail& level : renderer.levels) {
+        if (pixels >= level.fromScreenHeight * kReferenceViewPixels) return level.mesh;
+    }
+    return renderer.levels.back().mesh;
+}
 
 Stage stageOf(const Material& material) {
     if (material.shading == Shading::Sky) return Stage::Sky;

@@ -24,6 +24,10 @@ struct Sighting {
 /// The active meshes that show in a view, or whose shadows may, in the order in which to draw them.
 std::vector<Sighting> sightMeshes(const View& view, float detail, MeshCache& meshes);
 
+/// The mesh for a picture in which the renderer is this many pixels high: the coarsest, if none is meant
+/// for one so small.
+const MeshSource& meshForPixels(const MeshRenderer& renderer, float pixels);
+
 /// The stages of drawing a view. The sky comes after the solid things, so that it fills only the pixels they leave.
 enum class Stage { Solid, Sky, Decal, SeeThrough };
 

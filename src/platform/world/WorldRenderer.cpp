@@ -112,10 +112,10 @@ const ShadowMap* WorldRenderer::castShadows(std::span<Sighting> sightings, Vec3 
     shadowMap_->begin();
     for (const Sighting& sighting : sightings) {
         if (!sighting.inShadowMap) continue;
-        // A shadow is too soft to show more than the second-finest mesh has.
+        // Only the outline shows, and softly, so half the detail will do.
+        const float texels = sighting.bounds.radius * shadowMap_->texelsPerMetre();
         Sighting caster = sighting;
-        const auto& levels = sighting.renderer->levels;
-        if (levels.size() > 1 && caster.mesh == &meshes_.get(levels[0].mesh)) caster.mesh = &meshes_.get(levels[1].mesh);
+        caster.mesh = &meshes_.get(meshForPixels(*sighting.renderer, texels));
         shader_.drawDepth(drawableOf(caster), shadowMap_->worldToClip());
     }
     return &*shadowMap_;
@@ -155,8 +155,8 @@ void WorldRenderer::drawEffects(const Surroundings& surroundings) {
     for (const Particles* particles : scenes().findAll<Particles>()) {
         if (!view.showsLayerOf(*particles)) continue;
         const Particles::Style& style = particles->style;
-        drawSprites(specksOf(*particles, view), {.texture = style.texture ? style.texture : softDot_, .blend = style.blend},
-                    surroundings);
+        drawSprites(specksOf(*particles, view),
+                    {.texture = style.texture ? style.texture : softDot_, .blend = style.blend}, surroundings);
     }
 }
 
