@@ -34,13 +34,12 @@ constexpr unsigned flag(Feature feature, bool wanted) {
 enum TextureUnit { PictureUnit, DetailUnit, ShadowUnit };
 
 /// The greys that black and white become in the infrared view. Players and ball are warm, the ground is cool, and
-/// whatever gives its own light, like the mark of an edge, burns white.
+/// whatever glows in the air, like the mark of an edge, burns white.
 Vec2 heatRange(const Drawable& surface) {
-    switch (surface.material.shading) {
-        case Shading::Sky: return {0.02F, 0.06F};
-        case Shading::Unlit: return {0, 1.2F};
-        default: return surface.warm ? Vec2{0.24F, 0.78F} : Vec2{0.03F, 0.36F};
-    }
+    const Material& material = surface.material;
+    if (material.shading == Shading::Sky) return {0.02F, 0.06F};
+    if (material.shading == Shading::Unlit && stageOf(material) == Stage::SeeThrough) return {0, 1.2F};
+    return surface.warm ? Vec2{0.24F, 0.78F} : Vec2{0.03F, 0.36F};
 }
 
 std::vector<Vec4> boneRows(const Animator& animator) {

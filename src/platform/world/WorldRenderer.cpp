@@ -114,8 +114,9 @@ const ShadowMap* WorldRenderer::castShadows(std::span<Sighting> sightings, Vec3 
         if (!sighting.inShadowMap) continue;
         // Only the outline shows, and softly, so half the detail will do.
         const float texels = sighting.bounds.radius * shadowMap_->texelsPerMetre();
+        const GpuMesh& outline = meshes_.get(meshForPixels(*sighting.renderer, texels));
         Sighting caster = sighting;
-        caster.mesh = &meshes_.get(meshForPixels(*sighting.renderer, texels));
+        if (outline.geometry.indexCount() < caster.mesh->geometry.indexCount()) caster.mesh = &outline;
         shader_.drawDepth(drawableOf(caster), shadowMap_->worldToClip());
     }
     return &*shadowMap_;
