@@ -60,8 +60,8 @@ public:
           skin_(addSkin()),
           ball_(addBall()),
           name_(addPrint(kNamePrint)),
-          number_(addPrint(kNumberPrint)) {
-        if (role == Role::Captain) addCup();
+          number_(addPrint(kNumberPrint)),
+          cup_(role == Role::Captain ? &addCup() : nullptr) {
         dress();
     }
 
@@ -69,6 +69,7 @@ public:
         skin_.setEnabled(shown);
         name_.setEnabled(shown);
         number_.setEnabled(shown);
+        if (cup_) cup_->setEnabled(shown);
     }
 
     void showBall(bool shown) override { ball_.setActive(shown); }
@@ -106,10 +107,10 @@ private:
         return ball;
     }
 
-    void addCup() {
+    MeshRenderer& addCup() {
         SceneObject& cup = object.addChild("Trophy", kCupFromLeftPalm);
         cup.attachToBone(animator, human::Bat);
-        addTrophy(cup);
+        return addTrophy(cup);
     }
 
     WorldLabel& addPrint(const ShirtPrint& print) {
@@ -136,6 +137,7 @@ private:
     SceneObject& ball_;
     WorldLabel& name_;
     WorldLabel& number_;
+    MeshRenderer* cup_;
 };
 
 }  // namespace
