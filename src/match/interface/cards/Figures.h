@@ -21,4 +21,8 @@ std::string_view GetBowlerType(const BowlerInfo& bowling);
 /// Runs per over to exactly two decimals; "0.00" over no balls.
 std::string runRateText(int runs, int balls);
 
+// What the batting side has left to do, and to do it in.
+int runsNeeded();
+int ballsLeft();
+
 }  // namespace cricket

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <span>
-#include <vector>
+#include <array>
 
 #include "data/GenericSingleton.h"
 #include "data/MatchTerms.h"
-#include "engine/core/Math.h"
 #include "match/interface/WidgetKinds.h"
+#include "match/simulation/MatchScreens.h"
 
 namespace cricket {
 
@@ -20,7 +18,7 @@ public:
         Widget& BallIcon;
         Widget& StrikerIcon;
         Widget& RunnerIcon;
-        std::vector<Widget*> FielderIcon;
+        std::array<Widget*, kPlayersPerSide> FielderIcon;
         /// Map units to a metre.
         float circleSize;
         Widget& alertPopup;
@@ -30,15 +28,6 @@ public:
         Button& PrevBtn;
         Button& NextBtn;
         Button& BowlerSideBtn;
-    };
-
-    /// World positions. Whoever is left out is not drawn, except that fielders stay where they were.
-    struct Positions {
-        std::optional<Vec3> ball;
-        std::optional<Vec3> striker;
-        std::optional<Vec3> nonStriker;
-        /// The nine fielders, then the bowler and the keeper.
-        std::span<const Vec3> fielders;
     };
 
     enum class Step { Previous, Next };
@@ -57,11 +46,9 @@ public:
     void BowlerSideChangeClicked();
     /// `side` is where the button would send the bowler.
     void UpdateBowlerSideChangeUI(StumpSide side);
-    void UpdatePreviewScreen(const Positions& positions);
+    void UpdatePreviewScreen(const FieldMap& map);
 
 private:
-    void onStart() override;
-
     Widgets widgets_;
 };
 

@@ -17,7 +17,7 @@ public:
         CameraFlight New_Innings_batsmen_Entry;
     };
 
-    IntroScript(Camera& introCam, Flights flights);
+    IntroScript(Camera& camera, Flights flights);
 
     void StartGameIntro();
     void EndIntroCutScene();
@@ -40,6 +40,9 @@ private:
     void ZoomToStriker();
     void IntroCompleted();
     void followWalker(View view, Vec3 localPosition, Vec3 localAngles);
+    /// False when that walk is not the one being filmed.
+    bool endWalk(View view);
+    void releaseCamera();
 
     Camera& introCam;
     Flights flights_;

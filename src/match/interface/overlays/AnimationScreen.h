@@ -4,6 +4,7 @@
 
 #include "data/GenericSingleton.h"
 #include "match/interface/WidgetKinds.h"
+#include "match/simulation/MatchRules.h"
 
 namespace cricket {
 
@@ -19,11 +20,11 @@ public:
 
     explicit AnimationScreen(Widgets widgets);
 
-    /// 0 a four, 1 a six, 2 a wicket, 3 a hat-trick.
-    void StartAnimation(int type);
+    /// Not for `Celebration::None`.
+    void StartAnimation(Celebration type);
 
 private:
-    void StopAnimation(int type);
+    void StopAnimation(Celebration type);
 
     Widgets widgets_;
     Task fireworks_;

@@ -26,7 +26,7 @@ public:
         TextureRef leagueCup;
         Label& gameModeName;
         Label& gameModeStage;
-        /// While it is shown, a press anywhere continues.
+        /// Covers the screen, so that a tap anywhere continues.
         Button& tapToContinue;
     };
 
@@ -38,8 +38,6 @@ public:
     void Continue();
 
 private:
-    void update() override;
-
     void ValidateScoreDetails();
     void ValidateGameModeDetails();
 

@@ -1,0 +1,156 @@
+#include "match/interface/pause/PauseGameScreen.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "data/GameController.h"
+#include "data/text/Text.h"
+#include "engine/Device.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "frontend/shell/NavigationBack.h"
+#include "frontend/shell/SettingsPanel.h"
+#include "match/interface/TeamFlag.h"
+#include "match/interface/cards/BattingScorecard.h"
+#include "match/interface/cards/BowlingScorecard.h"
+#include "match/interface/cards/Figures.h"
+#include "match/interface/controls/BowlingControls.h"
+#include "match/interface/pause/QuitConfirm.h"
+#include "match/rules/GameMode.h"
+#include "match/simulation/MatchController.h"
+
+namespace cricket {
+namespace {
+
+/// By mode number.
+constexpr std::array<std::string_view, 8> gameModeNames{
+    "QuickPlay", "Varenta T20 CUP", "Varenta T20 CUP", "World Cup", "Super Over", "Super Chase", "Practice", "Test Match"};
+
+bool inSuperOver(SuperOverSide side) {
+    return GameController::inMode(PlayMode::SuperOver) && GameController::setup.SuperOverMode == side;
+}
+
+}  // namespace
+
+PauseGameScreen::PauseGameScreen(Widgets widgets) : widgets_(widgets) {
+    widgets_.BG.hide();
+    hideAll();
+    const auto bind = [this](Button& button, MenuItem item) { button.onClick = [this, item] { menuClicked(item); }; };
+    bind(widgets_.resumeBtn, MenuItem::Resume);
+    bind(widgets_.battingScoreCard, MenuItem::BattingCard);
+    bind(widgets_.bowlingScoreCard, MenuItem::BowlingCard);
+    bind(widgets_.settingsBtn, MenuItem::Settings);
+    bind(widgets_.quitBtn, MenuItem::Quit);
+    // The rules know no declaration yet.
+    widgets_.declareBtn.setInteractable(false);
+}
+
+void PauseGameScreen::Hide(bool hidden) {
+    if (!hidden) return open();
+    if (!GameController::match.gameCompleted) widgets_.BG.hide();
+    hideAll();
+}
+
+void PauseGameScreen::open() {
+    NavigationBack::instance()->deviceBack = [this] { ClosePause(); };
+    GameController::menu.pageName = "GamePause";
+    GameController::menu.CurrentMenu = "pauseScreen";
+    MatchController::instance()->ShowPreviewCamera(false);
+    BowlingControls::instance()->Hide(true);
+
+    const bool lastTestInnings = GameController::match.currentInnings == kTestInningsCount - 1;
+    widgets_.declareBtn.setVisible(GameController::inMode(PlayMode::TestMatch) && GameController::userBats() && !lastTestInnings);
+    widgets_.battingScoreCard.setVisible(!inSuperOver(SuperOverSide::Bowl));
+    widgets_.bowlingScoreCard.setVisible(!inSuperOver(SuperOverSide::Bat) && !GameController::inMode(PlayMode::SuperChase));
+    UpdateGamePause();
+    showBackdrop();
+    widgets_.midPageGO.show();
+}
+
+void PauseGameScreen::UpdateGamePause() {
+    widgets_.PauseScreenTittle2.setText(gameModeNames[static_cast<std::size_t>(GameController::mode())]);
+    showFlag(widgets_.MyTeamFlag, GameController::myTeam());
+    showFlag(widgets_.OppTeamFlag, GameController::opponentTeam());
+    widgets_.TeamName1Txt.setText(toUpper(GameController::myTeam().teamName));
+    widgets_.TeamName2Txt.setText(toUpper(GameController::opponentTeam().teamName));
+
+    const MatchStatus& status = GameMode::instance()->status();
+    const std::string batting = toUpper(GameController::battingTeam().abbrevation);
+    widgets_.ScoreTxt1.setText(batting + " " + status.ScoreStr);
+    widgets_.ScoreTxt2.setText(fmt::format("  IN {} OVERS", status.OversStr));
+    widgets_.NeedText1.setText(batting);
+    widgets_.NeedText2.setText(fmt::format(" NEED {} FROM {} BALLS", runsNeeded(), ballsLeft()));
+
+    const bool challenge = GameController::inMode(PlayMode::SuperOver) || GameController::inMode(PlayMode::SuperChase);
+    widgets_.noteText.setVisible(MatchController::instance()->ballReleased() && !challenge);
+}
+
+void PauseGameScreen::hideAll() {
+    widgets_.midPageGO.hide();
+}
+
+bool PauseGameScreen::menuShown() const {
+    return widgets_.midPageGO.visible();
+}
+
+bool PauseGameScreen::backdropShown() const {
+    return widgets_.BG.visible();
+}
+
+void PauseGameScreen::showBackdrop() {
+    widgets_.BG.show();
+}
+
+void PauseGameScreen::showNeedTexts(bool shown) {
+    widgets_.NeedText1.setVisible(shown);
+    widgets_.NeedText2.setVisible(shown);
+}
+
+void PauseGameScreen::menuClicked(MenuItem item) {
+    switch (item) {
+        case MenuItem::Resume: resume(); break;
+        case MenuItem::BattingCard:
+            Hide(true);
+            BattingScorecard::instance()->Hide(false);
+            NavigationBack::instance()->deviceBack = [] { BattingScorecard::instance()->Continue(); };
+            break;
+        case MenuItem::BowlingCard:
+            Hide(true);
+            GameMode::instance()->ShowBowlingScorecard();
+            NavigationBack::instance()->deviceBack = [] { BowlingScorecard::instance()->Continue(); };
+            break;
+        case MenuItem::Settings:
+            hideAll();
+            SettingsPanel::instance()->showMe();
+            break;
+        case MenuItem::Quit:
+            hideAll();
+            QuitConfirm::instance()->showMe();
+            break;
+    }
+}
+
+void PauseGameScreen::resume() {
+    GameController::menu.pageName = "Stadium";
+    device().keepScreenAwake(true);
+    Hide(true);
+    MatchController::instance()->setCanShowCountDown(true);
+    GameMode::instance()->GamePaused(false);
+}
+
+void PauseGameScreen::showQuitPopup() {
+    GameController::menu.screenToDisplay = "landingPage";
+    hideAll();
+    GameMode::instance()->GameQuitted();
+    clock().setTimeScale(1);
+}
+
+void PauseGameScreen::autoPlayOperations() {
+    hideAll();
+    BowlingControls::instance()->stopMeters();
+    NavigationBack::instance()->disableDeviceBack = true;
+}
+
+}  // namespace cricket
