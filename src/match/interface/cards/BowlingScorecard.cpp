@@ -68,8 +68,7 @@ void BowlingScorecard::Hide(bool hidden) {
         widgets_.frame.scorecard.hide();
         return;
     }
-    NavigationBack::instance()->deviceBack = nullptr;
-    GameController::menu.pageName = "bowlingSC";
+    NavigationBack::enterPage("bowlingSC", nullptr);
     // The keyboard can lead here past the over's summary.
     AfterOverSummary::instance()->HideMe();
     widgets_.frame.open();

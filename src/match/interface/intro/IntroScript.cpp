@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Tween.h"
 #include "match/interface/summaries/BatsmanRecord.h"
 #include "match/rules/GameMode.h"
 #include "match/simulation/MatchController.h"
@@ -58,15 +57,11 @@ void showRecord(int playerID) {
     card.Show(true);
 }
 
-void frame(Camera& camera, const CameraFlight::Shot& shot, float progress) {
-    camera.object().setPosition(glm::mix(shot.from.position, shot.to.position, progress));
-    camera.object().lookAt(glm::mix(shot.from.target, shot.to.target, progress));
-    camera.fieldOfView = glm::mix(shot.from.fieldOfView, shot.to.fieldOfView, progress);
-}
-
 }  // namespace
 
-IntroScript::IntroScript(Camera& camera, Flights flights) : introCam(camera), flights_(std::move(flights)) {}
+IntroScript::IntroScript(Camera& camera, Animator& flights) : introCam(camera), camAnimation(flights) {
+    camAnimation.onEvent = [this](std::string_view event) { onFlightEvent(event); };
+}
 
 void IntroScript::onCreate() {
     introCam.setEnabled(false);
@@ -78,38 +73,22 @@ void IntroScript::StartGameIntro() {
     introAction = View::Flight;
     releaseCamera();
     introCam.setEnabled(true);
-    fly(flights_.Before_Match);
+    camAnimation.restart("Before_Match");
 }
 
-void IntroScript::fly(const CameraFlight& flight) {
-    Tween film = tween::chain();
-    for (const CameraFlight::Shot& shot : flight.shots) {
-        const auto move = [this, &shot](float progress) { frame(introCam, shot, progress); };
-        film = std::move(film).then(tween::value(0, 1, shot.seconds, move).ease(Ease::Linear));
-    }
-    for (const CameraFlight::Event& event : flight.events) {
-        film = std::move(film).at(event.seconds, tween::chain().call([this, &event] { onCue(event.cue); }));
-    }
-    flight_.stop();
-    frame(introCam, flight.shots.front(), 0);
-    flight_ = play(std::move(film));
-}
-
-void IntroScript::onCue(IntroCue cue) {
-    switch (cue) {
-        case IntroCue::ZoomToStriker: ZoomToStriker(); break;
-        case IntroCue::ShowStrikerRecord: showRecord(GameController::match.StrikerIndex); break;
-        case IntroCue::ShowNonStrikerRecord: showRecord(GameController::match.NonStrikerIndex); break;
-        case IntroCue::HideBatsmanRecord: BatsmanRecord::instance()->Show(false); break;
-        case IntroCue::IntroCompleted: IntroCompleted(); break;
-    }
+void IntroScript::onFlightEvent(std::string_view event) {
+    if (event == "ZoomToStriker") ZoomToStriker();
+    if (event == "ShowStrikerRecord") showRecord(GameController::match.StrikerIndex);
+    if (event == "ShowNonStrikerRecord") showRecord(GameController::match.NonStrikerIndex);
+    if (event == "HideBatsmanRecord") BatsmanRecord::instance()->Show(false);
+    if (event == "IntroCompleted") IntroCompleted();
 }
 
 void IntroScript::ZoomToStriker() {
     MatchController::instance()->StopIntroFielderAnimation();
     walk(*field().batsman, kStrikerAtTheGate, "Morvesh_BatsmanIntro03");
     walk(*field().runner, kNonStrikerAtTheGate, "Morvesh_BatsmanIntro01", -kNonStrikerLagSeconds, kNonStrikerPace);
-    fly(flights_.New_Innings_batsmen_Entry);
+    camAnimation.restart("New_Innings_batsmen_Entry");
 }
 
 void IntroScript::IntroCompleted() {
@@ -119,7 +98,7 @@ void IntroScript::IntroCompleted() {
 }
 
 void IntroScript::EndIntroCutScene() {
-    flight_.stop();
+    camAnimation.stop();
     introAction = View::None;
     introCam.setEnabled(false);
 }

@@ -1,23 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/GenericSingleton.h"
-#include "match/interface/intro/CameraFlight.h"
 
 namespace cricket {
 
+class Animator;
 class Camera;
 
 /// Films the start of an innings, a dismissed batsman walking off and the new one walking in.
 class IntroScript : public GenericSingleton<IntroScript> {
 public:
-    struct Flights {
-        /// Over the ground; it ends with `IntroCue::ZoomToStriker`.
-        CameraFlight Before_Match;
-        /// The openers walking out; it ends with `IntroCue::IntroCompleted`.
-        CameraFlight New_Innings_batsmen_Entry;
-    };
-
-    IntroScript(Camera& camera, Flights flights);
+    /// `flights` holds the camera's two clips, whose events steer the intro.
+    IntroScript(Camera& camera, Animator& flights);
 
     void StartGameIntro();
     void EndIntroCutScene();
@@ -35,8 +31,7 @@ private:
 
     void onCreate() override;
 
-    void fly(const CameraFlight& flight);
-    void onCue(IntroCue cue);
+    void onFlightEvent(std::string_view event);
     void ZoomToStriker();
     void IntroCompleted();
     void followWalker(View view, Vec3 localPosition, Vec3 localAngles);
@@ -45,8 +40,7 @@ private:
     void releaseCamera();
 
     Camera& introCam;
-    Flights flights_;
-    Task flight_;
+    Animator& camAnimation;
     View introAction = View::None;
     double introTime = 0;
 };

@@ -1,7 +1,5 @@
 #include "match/interface/pause/PauseGameScreen.h"
 
-#include <array>
-
 #include <fmt/core.h>
 
 #include "data/GameController.h"
@@ -11,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/shell/NavigationBack.h"
+#include "frontend/shell/PageNames.h"
 #include "frontend/shell/SettingsPanel.h"
+#include "match/interface/ModeTitle.h"
 #include "match/interface/TeamFlag.h"
 #include "match/interface/cards/BattingScorecard.h"
 #include "match/interface/cards/BowlingScorecard.h"
@@ -23,10 +23,6 @@
 
 namespace cricket {
 namespace {
-
-/// By mode number.
-constexpr std::array<std::string_view, 8> gameModeNames{
-    "QuickPlay", "Varenta T20 CUP", "Varenta T20 CUP", "World Cup", "Super Over", "Super Chase", "Practice", "Test Match"};
 
 bool inSuperOver(SuperOverSide side) {
     return GameController::inMode(PlayMode::SuperOver) && GameController::setup.SuperOverMode == side;
@@ -54,8 +50,7 @@ void PauseGameScreen::Hide(bool hidden) {
 }
 
 void PauseGameScreen::open() {
-    NavigationBack::instance()->deviceBack = [this] { ClosePause(); };
-    GameController::menu.pageName = "GamePause";
+    NavigationBack::enterPage("GamePause", [this] { ClosePause(); });
     GameController::menu.CurrentMenu = "pauseScreen";
     MatchController::instance()->ShowPreviewCamera(false);
     BowlingControls::instance()->Hide(true);
@@ -70,7 +65,7 @@ void PauseGameScreen::open() {
 }
 
 void PauseGameScreen::UpdateGamePause() {
-    widgets_.PauseScreenTittle2.setText(gameModeNames[static_cast<std::size_t>(GameController::mode())]);
+    widgets_.PauseScreenTittle2.setText(modeTitle());
     showFlag(widgets_.MyTeamFlag, GameController::myTeam());
     showFlag(widgets_.OppTeamFlag, GameController::opponentTeam());
     widgets_.TeamName1Txt.setText(toUpper(GameController::myTeam().teamName));
@@ -141,7 +136,7 @@ void PauseGameScreen::resume() {
 }
 
 void PauseGameScreen::showQuitPopup() {
-    GameController::menu.screenToDisplay = "landingPage";
+    GameController::menu.screenToDisplay = screen::kLandingPage;
     hideAll();
     GameMode::instance()->GameQuitted();
     clock().setTimeScale(1);

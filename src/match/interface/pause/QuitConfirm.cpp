@@ -1,6 +1,5 @@
 #include "match/interface/pause/QuitConfirm.h"
 
-#include "data/GameController.h"
 #include "engine/ui/Button.h"
 #include "frontend/shell/NavigationBack.h"
 #include "match/interface/pause/PauseGameScreen.h"
@@ -14,8 +13,7 @@ QuitConfirm::QuitConfirm(Widgets widgets) : widgets_(widgets) {
 }
 
 void QuitConfirm::showMe() {
-    GameController::menu.pageName = "quitGame";
-    NavigationBack::instance()->deviceBack = [this] { hideMe(); };
+    NavigationBack::enterPage("quitGame", [this] { hideMe(); });
     widgets_.holder.show();
 }
 

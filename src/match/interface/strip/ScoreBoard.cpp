@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/shell/NavigationBack.h"
+#include "match/interface/ModeTitle.h"
 #include "match/interface/TeamFlag.h"
 #include "match/interface/cards/Figures.h"
 #include "match/interface/controls/BattingControls.h"
@@ -40,9 +41,7 @@ void ScoreBoard::onCreate() {
     HidePause(true);
     showFreeHitBg(false);
     ShowTargetScreen(false);
-    if (GameController::inMode(PlayMode::QuickPlay)) widgets_.matchType.setText("#QUICK PLAY");
-    if (GameController::inMode(PlayMode::T20Cup)) widgets_.matchType.setText("#SUPER OVER");
-    if (GameController::inMode(PlayMode::PremierLeague)) widgets_.matchType.setText("#VARENTA T20 CUP");
+    widgets_.matchType.setText(GameController::inMode(PlayMode::QuickPlay) ? "#QUICK PLAY" : "#" + toUpper(modeTitle()));
 }
 
 void ScoreBoard::Hide(bool hidden) {
@@ -50,8 +49,7 @@ void ScoreBoard::Hide(bool hidden) {
         BattingControls::instance()->showTimingMeter(false);
         if (!GameController::inMode(PlayMode::Practice)) device().keepScreenAwake(false);
     } else {
-        NavigationBack::instance()->deviceBack = [this] { pauseGame(); };
-        GameController::menu.pageName = "Ground";
+        NavigationBack::enterPage("Ground", [this] { pauseGame(); });
         device().keepScreenAwake(true);
     }
     widgets_.scoreboard.setVisible(!hidden);

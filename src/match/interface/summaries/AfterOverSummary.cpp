@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/interface/AdBreaks.h"
+#include "match/interface/ModeTitle.h"
 #include "match/interface/TeamFlag.h"
 #include "match/interface/cameras/StandbyCam.h"
 #include "match/interface/cards/BattingScorecard.h"
@@ -94,6 +95,7 @@ void AfterOverSummary::ValidateScoreDetails() {
 }
 
 void AfterOverSummary::ValidateGameModeDetails() {
+    widgets_.gameModeName.setText(modeTitle());
     if (GameController::inMode(PlayMode::PremierLeague)) {
         widgets_.gameModeName.setText("Varenta T20 Cup");
         widgets_.CupImage.texture = widgets_.leagueCup;

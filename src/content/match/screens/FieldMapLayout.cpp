@@ -1,0 +1,68 @@
+#include "content/kit/Kit.h"
+#include "content/match/screens/Layouts.h"
+#include "engine/scene/Scene.h"
+#include "match/interface/controls/PreviewScreen.h"
+
+namespace cricket::content {
+
+using namespace kit;
+using namespace theme;
+
+namespace {
+
+constexpr float kColumnWidth = 204;
+constexpr float kMapSize = 180;
+/// The rope is 88 m out, and 92 % of the way to the picture's edge.
+constexpr float kMapUnitsPerMetre = kMapSize / 2 * 0.92F / 88;
+constexpr float kUnderMap = -kMapSize - 4;
+
+Widget& addDot(Widget& map, Color color, float size) {
+    return picture(map, centred({0, 0}, Vec2{size}), matchArt("dot"), color);
+}
+
+Badge addPlate(Widget& parent, std::string words, Color color) {
+    Panel& plate = panel(parent, pinned(anchor::kTop, {0, kUnderMap}, {164, 28}), band(color));
+    return {plate, label(plate, stretched(8, 0, 8, 0), std::move(words), display(22, inkOn(color)))};
+}
+
+Button& addArrow(Widget& parent, float x, const ButtonSpec& spec) {
+    return button(parent, pinned(anchor::kTop, {x, kUnderMap - 34}, Vec2{kButtonHeight}), spec);
+}
+
+Button& addSideButton(Widget& column) {
+    Button& side = button(column, pinned(anchor::kTop, {0, kUnderMap - 116}, {170, kButtonHeight}),
+                          {.name = "BowlerSide", .text = "Switch side", .look = ButtonLook::Glass});
+    keyCap(side, {-50, 0}, Key::Left, anchor::kBottomRight);
+    keyCap(side, {-23, 0}, Key::Right, anchor::kBottomRight);
+    return side;
+}
+
+}  // namespace
+
+void addFieldMap(Scene& scene, Widget& hud) {
+    Widget& column = group(hud, pinned(anchor::kTopLeft, {kHudMargin, -10}, {kColumnWidth, 370}));
+    column.name = "FieldMap";
+    Image& map = picture(column, pinned(anchor::kTop, {0, 0}, Vec2{kMapSize}), matchArt("field-map"));
+    std::array<Widget*, kPlayersPerSide> fielders{};
+    for (Widget*& fielder : fielders) fielder = &addDot(map, kWhite, 10);
+    Widget& fieldChoice = group(column);
+
+    scene.add<PreviewScreen>(
+        "PreviewScreen",
+        PreviewScreen::Widgets{
+            .previewScreen = column,
+            .BallIcon = addDot(map, kAccent, 10),
+            .StrikerIcon = addDot(map, kGold, 9),
+            .RunnerIcon = addDot(map, kGold, 9),
+            .FielderIcon = fielders,
+            .circleSize = kMapUnitsPerMetre,
+            .alertPopup = addPlate(column, "FIELD CHANGED", kGold).plate,
+            .FieldRestrictBG = fieldChoice,
+            .FieldStatus = addPlate(fieldChoice, "", kNavyMid).label,
+            .PrevBtn = addArrow(fieldChoice, -42, {.name = "PreviousField", .look = ButtonLook::Glass, .icon = "menus/left.svg", .key = Key::Q}),
+            .NextBtn = addArrow(fieldChoice, 42, {.name = "NextField", .look = ButtonLook::Glass, .icon = "menus/right.svg", .key = Key::E}),
+            .BowlerSideBtn = addSideButton(column),
+        });
+}
+
+}  // namespace cricket::content

@@ -1,0 +1,135 @@
+#include <fmt/core.h>
+
+#include "content/kit/Kit.h"
+#include "content/kit/Table.h"
+#include "content/match/screens/Instruction.h"
+#include "content/match/screens/Layouts.h"
+#include "data/MatchTerms.h"
+#include "engine/scene/Scene.h"
+#include "match/interface/cards/BattingScorecard.h"
+#include "match/interface/cards/BowlingScorecard.h"
+
+namespace cricket::content {
+
+using namespace kit;
+using namespace theme;
+
+namespace {
+
+constexpr Vec2 kCardSize{1120, 556};
+constexpr float kHeaderHeight = 66;
+constexpr int kMostBowlers = 7;
+
+constexpr Column kBattingColumns[] = {
+    {"BATSMAN", 280, Align::Left, true}, {"", 0, Align::Left}, {"RUNS", 84, Align::Right, true},
+    {"BALLS", 84, Align::Right}, {"SR", 84, Align::Right}, {"4s", 70, Align::Right},
+    {"6s", 70, Align::Right}, {"FOW", 84, Align::Right},
+};
+
+constexpr Column kBowlingColumns[] = {
+    {"BOWLER", 280, Align::Left, true}, {"", 0, Align::Left}, {"OVERS", 100, Align::Right},
+    {"MAIDENS", 110, Align::Right}, {"RUNS", 90, Align::Right}, {"WICKETS", 110, Align::Right, true},
+    {"ECON", 100, Align::Right},
+};
+
+struct CardLayout {
+    CardFrame frame;
+    Widget& header;
+    Widget& rows;
+    Widget& footer;
+};
+
+CardLayout addCard(Scene& scene, const std::string& name) {
+    Widget& holder = screen(scene, name, Layer::Page, 0.55F);
+    // A tap beside the card is the match's, which takes it for Continue.
+    holder.blocksPointer = false;
+    Panel& card = panel(holder, centred({0, 14}, kCardSize));
+    card.blocksPointer = true;
+
+    Widget& header = group(card, alongTop(kHeaderHeight));
+    Label& team = heading(header, pinned(anchor::kLeft, {60, 0}, {390, 52}), "");
+    Widget& opponent = group(header, alongRight(300, 14));
+    label(opponent, alongLeft(24), "v", text(20, kTextMuted));
+
+    Widget& footer = group(holder, centred({0, -306}, {kCardSize.x, kButtonHeight + 4}));
+    footer.blocksPointer = true;
+    Panel& totals = panel(footer, centred({0, 0}, {560, kButtonHeight}), kNavyBand);
+    Panel& total = panel(totals, alongRight(170), kAccentBand);
+    const Placement wayOut = pinned(anchor::kRight, {0, 0}, {240, kButtonHeight});
+
+    return {{
+                .scorecard = holder,
+                .teamFlag = picture(header, pinned(anchor::kLeft, {6, 2}, Vec2{76}), ""),
+                .teamName = team,
+                .opponentBlock = opponent,
+                .opponentFlag = picture(opponent, pinned(anchor::kLeft, {28, 0}, Vec2{48}), ""),
+                .opponentName = label(opponent, stretched(84, 0, 0, 0), "", display(30, kTextSoft, Align::Left)),
+                .score = label(total, stretched(14, 0, 14, 0), "", display(52)),
+                .overs = label(totals, alongLeft(190, 186), "", display(32)),
+                .extras = label(totals, alongLeft(160, 22), "", display(32, kTextSoft)),
+                .ContinueBtn = button(footer, wayOut, {.name = name + "Continue", .text = "Continue", .key = Key::Enter}),
+                .BackBtn = button(footer, wayOut, {.name = name + "Back", .text = "Back", .key = Key::Enter}),
+            },
+            header,
+            group(card, stretched(16, kHeaderHeight, 16, 8)),
+            footer};
+}
+
+RowHighlight highlightOf(const TableRow& row) {
+    return [&plate = row.plate, &name = *row.cells.front(), plain = row.plate.style](RowState state) {
+        plate.style = plain;
+        plate.alpha = state == RowState::Spent ? 0.6F : 1;
+        name.style.font = state == RowState::Current ? Font::TextBold : Font::Text;
+        if (state != RowState::Current) return;
+        plate.style.fill = kAccent.withAlpha(0.85F);
+        plate.style.fillEnd = kNavyLight;
+        plate.style.gradient = Axis::Horizontal;
+    };
+}
+
+Button& addBowlerButton(Panel& row, int index) {
+    auto& pick = row.add<Button>(Placement{}, fmt::format("Bowler{}", index));
+    panel(pick, {}, {.fill = kTransparent, .cornerRadius = 5, .borderWidth = 1.5F, .border = kWhite.withAlpha(0.4F)});
+    return pick;
+}
+
+}  // namespace
+
+void addBattingCard(Scene& scene) {
+    const CardLayout card = addCard(scene, "BattingCard");
+    BattingScorecard::Widgets widgets{
+        .frame = card.frame,
+        .SelectedInningsText = label(card.header, alongRight(200, 28), "", display(30, kTextSoft, Align::Right)),
+    };
+    Table table{card.rows, kBattingColumns, 41};
+    table.addHeader();
+    for (int i = 0; i < kPlayersPerSide; ++i) {
+        const TableRow row = table.addRow();
+        const auto& cell = row.cells;
+        cell[1]->style.size = 17;
+        widgets.batsmanDetails.push_back({highlightOf(row), *cell[0], *cell[1], *cell[2], *cell[3], *cell[4], *cell[5], *cell[6], *cell[7]});
+    }
+    scene.add<BattingScorecard>("BattingScorecard", std::move(widgets));
+}
+
+void addBowlingCard(Scene& scene) {
+    constexpr Instruction kPick{"[Tap] the next bowler", "[Click] or [↑] [↓] picks the bowler"};
+    const CardLayout card = addCard(scene, "BowlingCard");
+    BowlingScorecard::Widgets widgets{
+        .frame = card.frame,
+        .swapBtn = button(card.footer, pinned(anchor::kLeft, {0, 0}, {240, kButtonHeight}),
+                          {.name = "SwapBowlingCard", .text = "Other team", .look = ButtonLook::Secondary, .icon = "menus/swap.svg"}),
+        .choicePrompt = label(card.header, alongLeft(310, 480), kPick.text(), instructionStyle(19)),
+    };
+    Table table{card.rows, kBowlingColumns, kButtonHeight};
+    table.addHeader();
+    for (int i = 0; i < kMostBowlers; ++i) {
+        const TableRow row = table.addRow();
+        const auto& cell = row.cells;
+        cell[1]->style.size = 17;
+        widgets.bowlerDetail.push_back({highlightOf(row), addBowlerButton(row.plate, i), *cell[0], *cell[1], *cell[2], *cell[3], *cell[4], *cell[5], *cell[6]});
+    }
+    scene.add<BowlingScorecard>("BowlingScorecard", std::move(widgets));
+}
+
+}  // namespace cricket::content
