@@ -62,7 +62,7 @@ TimingMeter addTimingMeter(Widget& hud) {
     constexpr Zone kZones[] = {{100, kBad}, {65, kAccentLight}, {30, kGold}};
 
     Panel& root = panel(hud, pinned(anchor::kBottom, {0, kAboveStrip}, {kTimingWidth + 32, 66}), kGlass);
-    root.name = "TimingMeter";
+    root.name = "timingMeter";
     Widget& track = group(root, pinned(anchor::kTop, {0, -16}, {kTimingWidth, 12}));
     for (const Zone& zone : kZones) {
         panel(track, centred({0, 0}, {2 * zone.reach * kUnitsPerReading, 12}), flat(zone.color));
@@ -90,12 +90,12 @@ void addBattingControls(Scene& scene, Widget& hud) {
         BattingControls::Widgets{
             .allBtns = all,
             .shotButtons = shots,
-            .LoftBtn = addControl(shots, kUpperButton, "Loft", kLofted, kUnlit),
+            .LoftBtn = addControl(shots, kUpperButton, "loft", kLofted, kUnlit),
             .loftSelected = addFace(shots, kUpperButton, kLofted, selected),
-            .GroundedBtn = addControl(shots, kLowerButton, "Grounded", kGrounded, kUnlit),
+            .GroundedBtn = addControl(shots, kLowerButton, "grounded", kGrounded, kUnlit),
             .groundSelected = addFace(shots, kLowerButton, kGrounded, selected),
-            .RunBtn = addControl(all, kLowerButton, "Run", kRun, lit(kGood, kGood.shaded(0.7F))),
-            .CancelBtn = addControl(all, kUpperButton, "CancelRun", kTurnBack, lit(kBad, kBad.shaded(0.7F))),
+            .RunBtn = addControl(all, kLowerButton, "run", kRun, lit(kGood, kGood.shaded(0.7F))),
+            .CancelBtn = addControl(all, kUpperButton, "cancelRun", kTurnBack, lit(kBad, kBad.shaded(0.7F))),
             .LoftMeter = loftMeter,
             .LoftFill = progressBar(loftMeter, {}, kInfo),
             .loftProgress = label(loftMeter, {}, "", shadowed(bold(15))),

@@ -35,7 +35,7 @@ Image& addSpeedMeter(Widget& controls) {
     const Placement overstep{.anchorMin = {kNoBall, 0}};
     panel(track, overstep, flat(kBad, 3));
     Image& fill = picture(track, stretched(0, 4, 0, 4), "", kGold);
-    fill.name = "SpeedMeter";
+    fill.name = "speedMeter";
 
     Widget& captions = group(controls, alongBottom(20, 5, 12));
     label(captions, fair, "SPEED", caption(kTextSoft, Align::Left));
@@ -47,7 +47,7 @@ Image& addSpeedMeter(Widget& controls) {
 
 void addBowlingControls(Scene& scene, Widget& hud) {
     Panel& controls = panel(hud, pinned(anchor::kBottomLeft, {kHudMargin, kAboveStrip + 4}, {250, 200}), kGlass);
-    controls.name = "BowlingControls";
+    controls.name = "bowlingControls";
     Widget& swing = addDialHolder(controls, "SWING");
     Widget& spin = addDialHolder(controls, "SPIN");
     Image& meter = addSpeedMeter(controls);
@@ -61,8 +61,8 @@ void addBowlingControls(Scene& scene, Widget& hud) {
         .swingHolder = swing,
         .SwingLines = picture(swing, kDialPlace, ""),
     };
-    widgets.SpinBall.name = "SpinNeedle";
-    widgets.SwingLines.name = "SwingLines";
+    widgets.SpinBall.name = "spinNeedle";
+    widgets.SwingLines.name = "swingLines";
     for (int code = 0; code < BowlingControls::kSwingCodes; ++code) {
         widgets.anim[code] = loadTexture(matchArt(fmt::format("swing-{}", code)));
     }

@@ -61,7 +61,7 @@ Widget& addBanner(Widget& holder, const Banner& banner) {
 }
 
 void addLoadingPanel(Scene& scene) {
-    Widget& holder = screen(scene, "InGameLoading", Layer::Hud);
+    Widget& holder = screen(scene, "inGameLoading", Layer::Hud);
     holder.blocksPointer = true;
     Widget& wipe = group(holder);
     panel(wipe, stretched(-230, 0, -230, 0), kAccentBand);
@@ -79,7 +79,7 @@ void addLoadingPanel(Scene& scene) {
 
 void addCelebrations(Scene& scene) {
     BoundaryAnimation::Widgets banner{
-        .Holder = screen(scene, "Celebration", Layer::Hud),
+        .Holder = screen(scene, "celebration", Layer::Hud),
         .animation = [](Widget& picture) { return sweepAcross(picture, kBannerSeconds, kSlideSeconds); },
     };
     for (int type = 0; type < BoundaryAnimation::kPictures; ++type) {

@@ -37,17 +37,17 @@ struct Lesson {
 constexpr Instruction kCarryOn{"[Tap] to play on", "[Click] or press [S] to play on"};
 
 constexpr Lesson kPositioning{
-    "PositioningLesson", "Step into line",
+    "positioningLesson", "Step into line",
     {"The ring shows where the ball will land. [Drag] sideways to move your batsman.",
      "The ring shows where the ball will land. [Drag] sideways or hold [←] [→] to move your batsman."},
     kCarryOn};
 constexpr Lesson kShot{
-    "ShotLesson", "Play your shot",
+    "shotLesson", "Play your shot",
     {"[Swipe] the way you want to hit. Lift your finger as the ball reaches mid-pitch.",
      "[Swipe] the way you want to hit and let go at mid-pitch, or hold the [arrow keys] and press [S]."},
     {"Start your [swipe] to play on", "Start your [swipe] or hold an [arrow key] to play on"}};
 constexpr Lesson kLoftedShot{
-    "LoftedShotLesson", "Go over the top",
+    "loftedShotLesson", "Go over the top",
     {"Tap [LOFTED] to hit in the air. It can bring a six, or a catch.",
      "Click [LOFTED], or hold [A], to hit in the air. It can bring a six, or a catch."},
     kCarryOn};

@@ -31,7 +31,7 @@ Button& addArrow(Widget& parent, float x, const ButtonSpec& spec) {
 
 Button& addSideButton(Widget& column) {
     Button& side = button(column, pinned(anchor::kTop, {0, kUnderMap - 116}, {170, kButtonHeight}),
-                          {.name = "BowlerSide", .text = "Switch side", .look = ButtonLook::Glass});
+                          {.name = "bowlerSide", .text = "Switch side", .look = ButtonLook::Glass});
     keyCap(side, {-50, 0}, Key::Left, anchor::kBottomRight);
     keyCap(side, {-23, 0}, Key::Right, anchor::kBottomRight);
     return side;
@@ -41,7 +41,7 @@ Button& addSideButton(Widget& column) {
 
 void addFieldMap(Scene& scene, Widget& hud) {
     Widget& column = group(hud, pinned(anchor::kTopLeft, {kHudMargin, -10}, {kColumnWidth, 370}));
-    column.name = "FieldMap";
+    column.name = "fieldMap";
     Image& map = picture(column, pinned(anchor::kTop, {0, 0}, Vec2{kMapSize}), matchArt("field-map"));
     std::array<Widget*, kPlayersPerSide> fielders{};
     for (Widget*& fielder : fielders) fielder = &addDot(map, kWhite, 10);
@@ -59,8 +59,8 @@ void addFieldMap(Scene& scene, Widget& hud) {
             .alertPopup = addPlate(column, "FIELD CHANGED", kGold).plate,
             .FieldRestrictBG = fieldChoice,
             .FieldStatus = addPlate(fieldChoice, "", kNavyMid).label,
-            .PrevBtn = addArrow(fieldChoice, -42, {.name = "PreviousField", .look = ButtonLook::Glass, .icon = "menus/left.svg", .key = Key::Q}),
-            .NextBtn = addArrow(fieldChoice, 42, {.name = "NextField", .look = ButtonLook::Glass, .icon = "menus/right.svg", .key = Key::E}),
+            .PrevBtn = addArrow(fieldChoice, -42, {.name = "previousField", .look = ButtonLook::Glass, .icon = "menus/left.svg", .key = Key::Q}),
+            .NextBtn = addArrow(fieldChoice, 42, {.name = "nextField", .look = ButtonLook::Glass, .icon = "menus/right.svg", .key = Key::E}),
             .BowlerSideBtn = addSideButton(column),
         });
 }

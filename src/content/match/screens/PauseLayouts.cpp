@@ -30,9 +30,9 @@ Button& addMenuItem(Widget& menu, int place, const ButtonSpec& spec) {
 
 void addPauseMenu(Scene& scene) {
     constexpr auto kSecondary = ButtonLook::Secondary;
-    Widget& backdrop = screen(scene, "PauseBackdrop", Layer::Page, 0.45F);
+    Widget& backdrop = screen(scene, "pauseBackdrop", Layer::Page, 0.45F);
     backdrop.blocksPointer = false;
-    Widget& page = screen(scene, "PauseMenu", Layer::Page);
+    Widget& page = screen(scene, "pauseMenu", Layer::Page);
     page.blocksPointer = true;
 
     Panel& card = panel(page, centred({0, -20}, {1000, 480}));
@@ -58,31 +58,31 @@ void addPauseMenu(Scene& scene) {
             .NeedText1 = label(chase, alongLeft(136), "", display(32, kGold, Align::Right)),
             .NeedText2 = label(chase, alongRight(374), "", display(32, kText, Align::Left)),
             .noteText = label(state, alongBottom(24, 10, 16), "The ball is still in play.", text(17, kTextMuted)),
-            .resumeBtn = addMenuItem(menu, 0, {.name = "Resume", .text = "Resume", .key = Key::Enter}),
-            .battingScoreCard = addMenuItem(menu, 1, {.name = "PauseBattingCard", .text = "Batting card", .look = kSecondary, .key = Key::B}),
-            .bowlingScoreCard = addMenuItem(menu, 2, {.name = "PauseBowlingCard", .text = "Bowling card", .look = kSecondary, .key = Key::W}),
-            .settingsBtn = addMenuItem(menu, 3, {.name = "PauseSettings", .text = "Settings", .look = kSecondary, .key = Key::O}),
-            .quitBtn = addMenuItem(menu, 4, {.name = "QuitMatch", .text = "Quit match", .look = kSecondary, .key = Key::Q}),
-            .declareBtn = button(card, pinned(anchor::kBottomRight, {-36, -kButtonHeight - 14}, {310, kButtonHeight}), {.name = "Declare", .text = "Declare", .look = kSecondary}),
+            .resumeBtn = addMenuItem(menu, 0, {.name = "resume", .text = "Resume", .key = Key::Enter}),
+            .battingScoreCard = addMenuItem(menu, 1, {.name = "pauseBattingCard", .text = "Batting card", .look = kSecondary, .key = Key::B}),
+            .bowlingScoreCard = addMenuItem(menu, 2, {.name = "pauseBowlingCard", .text = "Bowling card", .look = kSecondary, .key = Key::W}),
+            .settingsBtn = addMenuItem(menu, 3, {.name = "pauseSettings", .text = "Settings", .look = kSecondary, .key = Key::O}),
+            .quitBtn = addMenuItem(menu, 4, {.name = "quit", .text = "Quit match", .look = kSecondary, .key = Key::Q}),
+            .declareBtn = button(card, pinned(anchor::kBottomRight, {-36, -kButtonHeight - 14}, {310, kButtonHeight}), {.name = "declare", .text = "Declare", .look = kSecondary}),
         });
 }
 
 void addQuitConfirm(Scene& scene) {
     constexpr Vec2 kChoiceSize{240, kButtonHeight};
-    Widget& holder = screen(scene, "QuitConfirm", Layer::Popup, 0.3F);
+    Widget& holder = screen(scene, "quitConfirm", Layer::Popup, 0.3F);
     const Dialog card = dialog(holder, {640, 280}, "Quit match?");
     label(card.body, {}, "Do you want to leave this match and go back to the main menu?", paragraph(24));
     scene.add<QuitConfirm>(
         "QuitConfirm",
         QuitConfirm::Widgets{
             .holder = holder,
-            .stayBtn = button(card.buttons, inRow(0, 2, kChoiceSize), {.name = "QuitNo", .text = "Stay", .look = ButtonLook::Secondary, .key = Key::N}),
-            .leaveBtn = button(card.buttons, inRow(1, 2, kChoiceSize), {.name = "QuitYes", .text = "Quit", .key = Key::Y}),
+            .stayBtn = button(card.buttons, inRow(0, 2, kChoiceSize), {.name = "quitStay", .text = "Stay", .look = ButtonLook::Secondary, .key = Key::N}),
+            .leaveBtn = button(card.buttons, inRow(1, 2, kChoiceSize), {.name = "quitLeave", .text = "Quit", .key = Key::Y}),
         });
 }
 
 void addResumeCountdown(Scene& scene) {
-    Widget& holder = screen(scene, "ResumeCountdown", Layer::Overlay);
+    Widget& holder = screen(scene, "resumeCountdown", Layer::Overlay);
     Panel& disc = panel(holder, centred({0, -150}, Vec2{170}), {.fill = kNavy.withAlpha(0.8F), .cornerRadius = 85, .borderWidth = 5, .border = kAccent});
     scene.add<ResumeCountdown>("ResumeCountdown", ResumeCountdown::Widgets{holder, label(disc, {}, "", display(140))});
 }

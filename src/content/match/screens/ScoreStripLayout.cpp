@@ -68,7 +68,7 @@ Badge addTab(Widget& strip, float x, float width, std::string words, Color color
 
 void addScoreStrip(Scene& scene, Widget& hud) {
     Panel& strip = panel(hud, pinned(anchor::kBottom, {0, 10}, kStripSize), kNavyBand);
-    strip.name = "ScoreStrip";
+    strip.name = "scoreStrip";
     strip.style.shadow = 8;
     panel(strip, cell(292, 0, 216, kStripSize.y), kAccentBand);
     panel(strip, cell(770, 0, 2, kStripSize.y - 16), band(kLine));
@@ -98,15 +98,15 @@ void addScoreStrip(Scene& scene, Widget& hud) {
             .TargetBG = target.plate,
             .TargetText = target.label,
             .pauseBtn = button(hud, pinned(anchor::kTopRight, Vec2{-kHudMargin}, Vec2{kButtonHeight}),
-                               {.name = "Pause", .look = ButtonLook::Glass, .icon = matchArt("pause")}),
+                               {.name = "pause", .look = ButtonLook::Glass, .icon = matchArt("pause")}),
         });
     // The back key pauses by itself; the button only says so.
-    keyCap(*hud.find("Pause"), {0, -4}, Key::Escape, anchor::kBottom);
+    keyCap(*hud.find("pause"), {0, -4}, Key::Escape, anchor::kBottom);
 }
 
 void addSixDistance(Scene& scene, Widget& hud) {
     Panel& plate = panel(hud, pinned(anchor::kRight, {-2 * kHudMargin, 90}, {250, 76}), kNavyBand);
-    plate.name = "SixDistance";
+    plate.name = "sixDistance";
     panel(plate, alongRight(10, -15), band(kGold));
     picture(plate, cell(22, 0, 72, 44), matchArt("lofted"), kGold);
     Label& metres = label(plate, stretched(100, 0, 18, 0), "", display(58));

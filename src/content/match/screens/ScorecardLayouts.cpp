@@ -88,7 +88,7 @@ RowHighlight highlightOf(const TableRow& row) {
 }
 
 Button& addBowlerButton(Panel& row, int index) {
-    auto& pick = row.add<Button>(Placement{}, fmt::format("Bowler{}", index));
+    auto& pick = row.add<Button>(Placement{}, fmt::format("bowler{}", index));
     panel(pick, {}, {.fill = kTransparent, .cornerRadius = 5, .borderWidth = 1.5F, .border = kWhite.withAlpha(0.4F)});
     return pick;
 }
@@ -96,7 +96,7 @@ Button& addBowlerButton(Panel& row, int index) {
 }  // namespace
 
 void addBattingCard(Scene& scene) {
-    const CardLayout card = addCard(scene, "BattingCard");
+    const CardLayout card = addCard(scene, "battingCard");
     BattingScorecard::Widgets widgets{
         .frame = card.frame,
         .SelectedInningsText = label(card.header, alongRight(200, 28), "", display(30, kTextSoft, Align::Right)),
@@ -114,11 +114,11 @@ void addBattingCard(Scene& scene) {
 
 void addBowlingCard(Scene& scene) {
     constexpr Instruction kPick{"[Tap] the next bowler", "[Click] or [↑] [↓] picks the bowler"};
-    const CardLayout card = addCard(scene, "BowlingCard");
+    const CardLayout card = addCard(scene, "bowlingCard");
     BowlingScorecard::Widgets widgets{
         .frame = card.frame,
         .swapBtn = button(card.footer, pinned(anchor::kLeft, {0, 0}, {240, kButtonHeight}),
-                          {.name = "SwapBowlingCard", .text = "Other team", .look = ButtonLook::Secondary, .icon = "menus/swap.svg"}),
+                          {.name = "swapBowlingCard", .text = "Other team", .look = ButtonLook::Secondary, .icon = "menus/swap.svg"}),
         .choicePrompt = label(card.header, alongLeft(310, 480), kPick.text(), instructionStyle(19)),
     };
     Table table{card.rows, kBowlingColumns, kButtonHeight};

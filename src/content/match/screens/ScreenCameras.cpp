@@ -41,7 +41,7 @@ Camera& addCamera(SceneObject& holder, Vec3 angles, float fieldOfView) {
 Widget& addLegend(Widget& hud) {
     constexpr int kEntries = std::size(kLegend);
     Panel& legend = panel(hud, pinned(anchor::kBottom, {0, 32}, {720, 52}), kNavyBand);
-    legend.name = "TrajectoryLegend";
+    legend.name = "trajectoryLegend";
     heading(legend, pinned(anchor::kTopLeft, {12, 42}, {200, 40}), "This over");
     for (int i = 0; i < kEntries; ++i) {
         Widget& entry = group(legend, inRow(i, kEntries, {134, 52}, 0));

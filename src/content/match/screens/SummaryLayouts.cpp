@@ -34,7 +34,7 @@ AfterOverSummary::InningsLine addInningsLine(Widget& holder, float y) {
 
 Button& addTapAnywhere(Widget& holder) {
     constexpr Instruction kContinue{"[Tap] to continue", "[Click] or press [Enter] to continue"};
-    auto& anywhere = holder.add<Button>(Placement{}, "OverSummaryContinue");
+    auto& anywhere = holder.add<Button>(Placement{}, "overSummaryContinue");
     anywhere.shortcut = Key::Enter;
     Panel& line = panel(anywhere, pinned(anchor::kBottom, {0, 70}, {420, 52}), round(kNight.withAlpha(0.85F)));
     label(line, stretched(16, 0, 16, 0), kContinue.text(), instructionStyle(22));
@@ -73,7 +73,7 @@ Label& addFigure(Widget& parent, Placement placement, std::string title) {
 }  // namespace
 
 void addOverSummary(Scene& scene) {
-    Widget& holder = screen(scene, "OverSummary", Layer::Page, kLightDim);
+    Widget& holder = screen(scene, "overSummary", Layer::Page, kLightDim);
     Panel& stage = panel(holder, centred({40, 118}, {400, 38}), band(kWhite, kTextSoft));
     Label& title = heading(holder, centred({50, 172}, {420, 70}), "");
     scene.add<AfterOverSummary>(
@@ -91,7 +91,7 @@ void addOverSummary(Scene& scene) {
 }
 
 void addTargetScreen(Scene& scene) {
-    Widget& holder = screen(scene, "TargetScreen", Layer::Page, kLightDim);
+    Widget& holder = screen(scene, "targetScreen", Layer::Page, kLightDim);
     const Dialog card = dialog(holder, {820, 440}, "Innings break");
     scene.add<TargetScreen>(
         "TargetScreen",
@@ -99,12 +99,12 @@ void addTargetScreen(Scene& scene) {
             .holder = holder,
             .LogoFlag = picture(card.body, pinned(anchor::kTop, {0, -12}, Vec2{176}), ""),
             .TargetTxt = label(card.body, alongBottom(84, 6), "", display(70, kGold)),
-            .continueBtn = button(card.buttons, inRow(0, 1, {280, kButtonHeight}), {.name = "TargetContinue", .text = "Continue", .key = Key::Enter}),
+            .continueBtn = button(card.buttons, inRow(0, 1, {280, kButtonHeight}), {.name = "targetContinue", .text = "Continue", .key = Key::Enter}),
         });
 }
 
 void addBatsmanCaptions(Scene& scene, Widget& hud) {
-    const Caption out = addCaption(hud, "BatsmanOut");
+    const Caption out = addCaption(hud, "batsmanOut");
     Panel& figures = panel(out.upper, alongRight(200), kAccentBand);
     scene.add<BatsmanInfo>("BatsmanInfo", BatsmanInfo::Widgets{
                                               .holder = out.holder,
@@ -115,7 +115,7 @@ void addBatsmanCaptions(Scene& scene, Widget& hud) {
                                               .OutStats = addCaptionLine(out, Align::Left),
                                           });
 
-    const Caption in = addCaption(hud, "BatsmanIn");
+    const Caption in = addCaption(hud, "batsmanIn");
     scene.add<BatsmanRecord>("BatsmanRecord", BatsmanRecord::Widgets{
                                                   .batsmanRecord = in.holder,
                                                   .Flag = in.flag,

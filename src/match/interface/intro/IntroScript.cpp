@@ -42,7 +42,8 @@ Field& field() {
     return MatchController::instance()->field();
 }
 
-void walk(Person& batsman, Mark from, std::string_view clip, float startSeconds = 0, float speed = 1) {
+void walk(Person& batsman, int playerID, Mark from, std::string_view clip, float startSeconds = 0, float speed = 1) {
+    batsman.wearShirtOf(GameController::battingTeam().player(playerID));
     batsman.show(true);
     batsman.object.setPosition(from.position);
     batsman.object.setYaw(from.yaw);
@@ -85,9 +86,10 @@ void IntroScript::onFlightEvent(std::string_view event) {
 }
 
 void IntroScript::ZoomToStriker() {
+    const MatchProgress& match = GameController::match;
     MatchController::instance()->StopIntroFielderAnimation();
-    walk(*field().batsman, kStrikerAtTheGate, "Morvesh_BatsmanIntro03");
-    walk(*field().runner, kNonStrikerAtTheGate, "Morvesh_BatsmanIntro01", -kNonStrikerLagSeconds, kNonStrikerPace);
+    walk(*field().batsman, match.StrikerIndex, kStrikerAtTheGate, "Morvesh_BatsmanIntro03");
+    walk(*field().runner, match.NonStrikerIndex, kNonStrikerAtTheGate, "Morvesh_BatsmanIntro01", -kNonStrikerLagSeconds, kNonStrikerPace);
     camAnimation.restart("New_Innings_batsmen_Entry");
 }
 
@@ -103,18 +105,17 @@ void IntroScript::EndIntroCutScene() {
     introCam.setEnabled(false);
 }
 
-void IntroScript::initBatsmanExit() {
+void IntroScript::initBatsmanExit(int playerID) {
     MatchController::instance()->EnableFielders(false);
     MatchController::instance()->initBatsmanExit();
-    walk(*field().batsman, kWalkOff, "Morvesh_BatsmanExit");
+    walk(*field().batsman, playerID, kWalkOff, "Morvesh_BatsmanExit");
     followWalker(View::WalkingOff, kExitCameraPlace, kExitCameraAngles);
 }
 
-void IntroScript::initBatsmanEntry() {
+void IntroScript::initBatsmanEntry(int playerID) {
     constexpr float kAlreadyWalkingSeconds = 1;
     const char* clip = looksRandom().range(0, 3) < 2 ? "Morvesh_BatsmanIntro01" : "Morvesh_BatsmanIntro02";
-    field().batsman->wearShirtOf(GameController::striker());
-    walk(*field().batsman, kWalkIn, clip, kAlreadyWalkingSeconds);
+    walk(*field().batsman, playerID, kWalkIn, clip, kAlreadyWalkingSeconds);
     followWalker(View::WalkingIn, kEntryCameraPlace, kEntryCameraAngles);
 }
 

@@ -18,8 +18,9 @@ public:
     void StartGameIntro();
     void EndIntroCutScene();
 
-    void initBatsmanExit();
-    void initBatsmanEntry();
+    // The striker's figure stands in for whichever of the batting side walks.
+    void initBatsmanExit(int playerID);
+    void initBatsmanEntry(int playerID);
     /// Each step of the intro and of a walk: drifts the camera, and ends the walk when its time is up.
     void UpdateIntro();
     // These end a walk early. Each hands back to the rules once, and only during its own walk.

@@ -58,7 +58,7 @@ void Aftermath::InitAnimation(Celebration type) {
     if (delivery.stumpingAttempted || delivery.runoutThirdUmpireAppeal) return replay(false);
     if (type == Celebration::None) return replay(false);
     if (!GameController::inMode(PlayMode::Practice))
-        return AnimationScreen::instance()->StartAnimation(static_cast<int>(type));
+        return AnimationScreen::instance()->StartAnimation(type);
 
     MatchController& field = *MatchController::instance();
     if (!ball_ && field.overStepBall()) return field.updateBoundaryBall();

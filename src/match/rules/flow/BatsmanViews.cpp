@@ -1,19 +1,18 @@
 #include "match/rules/flow/BatsmanViews.h"
 
 #include "data/GameController.h"
+#include "match/interface/AdBreaks.h"
 #include "match/interface/cards/BattingScorecard.h"
 #include "match/interface/intro/IntroScript.h"
 #include "match/interface/summaries/BatsmanInfo.h"
 #include "match/interface/summaries/BatsmanRecord.h"
 #include "match/rules/Crew.h"
 #include "match/rules/Panels.h"
-#include "services/ads/AdLoadingScreen.h"
 
 namespace cricket::rules {
 namespace {
 
 constexpr float kFadeSeconds = 0.2F;
-constexpr float kAdBreakSeconds = 4;
 
 }  // namespace
 
@@ -22,15 +21,14 @@ void BatsmanViews::InitBatsmanInfo(int batsmanOut) {
     batsmanOutIndex_ = batsmanOut;
     forbidPause(crew_.status);
     BatsmanInfo::instance()->UpdateRecord(GameController::match.BattingTeamIndex, batsmanOut);
-    AdLoadingScreen::instance()->ShowLoadingAD(
-        kAdBreakSeconds, [this] { tasks_.after(kFadeSeconds, [this] { ShowBatsmamInfoView(); }); });
+    afterAdBreak([this] { tasks_.after(kFadeSeconds, [this] { ShowBatsmamInfoView(); }); });
 }
 
 void BatsmanViews::ShowBatsmamInfoView() {
     hidePlayPanels();
     BatsmanInfo::instance()->Hide(false);
     crew_.status.action = InterfacePhase::BatsmanOut;
-    IntroScript::instance()->initBatsmanExit();
+    IntroScript::instance()->initBatsmanExit(batsmanOutIndex_);
 }
 
 void BatsmanViews::batsmanExitStopped() {
@@ -49,7 +47,7 @@ void BatsmanViews::stoppedExitView() {
 
 void BatsmanViews::ShowBatsmanRecord() {
     BatsmanRecord::instance()->UpdateRecord(GameController::match.BattingTeamIndex, crew_.book.NewBatsmanIndex());
-    IntroScript::instance()->initBatsmanEntry();
+    IntroScript::instance()->initBatsmanEntry(crew_.book.NewBatsmanIndex());
     BatsmanRecord::instance()->Show(true);
     // The wait keeps the tap that cut the walk-off short from skipping the walk-in too.
     tasks_.after(kFadeSeconds, [this] { crew_.status.action = InterfacePhase::BatsmanIn; });
