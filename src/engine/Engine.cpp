@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Cover.h"
 #include "engine/animation/Animator.h"
 
 namespace cricket {
@@ -41,7 +42,7 @@ void Engine::post(const InputEvent& event, double secondsIntoFrame) {
 }
 
 void Engine::step() {
-    clock.tick();
+    tick();
     readInput();
     scenes.startPending();
     scenes.update();
@@ -74,6 +75,14 @@ void Engine::quit() {
     preferences.commit();
 }
 
+void Engine::tick() {
+    covered_ = covers_ > 0;
+    const float scale = clock.timeScale();
+    if (covered_) clock.setTimeScale(0);
+    clock.tick();
+    clock.setTimeScale(scale);
+}
+
 void Engine::readInput() {
     input.beginStep();
     while (!events_.empty() && events_.front().due <= kStepSeconds && input.accept(events_.front().event)) {
@@ -94,6 +103,14 @@ void Engine::animate() {
     }
 }
 
+Cover::Cover() {
+    ++currentEngine->covers_;
+}
+
+Cover::~Cover() {
+    --currentEngine->covers_;
+}
+
 AudioBackend& audio() {
     return currentEngine->platform.audio;
 }
@@ -107,7 +124,8 @@ Device& device() {
 }
 
 const Input& input() {
-    return currentEngine->input;
+    static const Input kIdle;
+    return currentEngine->covered_ ? kIdle : currentEngine->input;
 }
 
 Random& looksRandom() {

@@ -60,18 +60,25 @@ public:
     SceneManager scenes;
 
 private:
+    friend class Cover;
+    friend const Input& input();
+
     struct TimedEvent {
         InputEvent event;
         /// Real seconds after the last step.
         double due;
     };
 
+    void tick();
     void readInput();
     void animate();
 
     std::deque<TimedEvent> events_;
     double unspentSeconds_ = 0;
     bool focused_ = true;
+    int covers_ = 0;
+    /// Fixed for a whole step, so that the key that closes a cover doesn't reach the game as well.
+    bool covered_ = false;
 };
 
 }  // namespace cricket

@@ -22,6 +22,7 @@ public:
     bool isShowing() const;
 
 private:
+    void onDestroy() override;
     Sequence run(float waitTime, Action callback);
 
     Widgets widgets_;

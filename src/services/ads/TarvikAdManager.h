@@ -9,6 +9,7 @@
 
 namespace cricket {
 
+class AdNetworkBase;
 class AdStack;
 class NoInternetScreenManager;
 class Sdks;
@@ -50,7 +51,7 @@ public:
     void HideBanner();
     void DestroyBanner();
     void RepositionBanner(AdPosition pos);
-    bool BannerStatus() const { return bannerStatus_; }
+    bool BannerStatus() const;
     bool IsLoadingCollapsible() const;
     int GetBannerHeight();
     bool isTablet();
@@ -70,6 +71,8 @@ public:
     /// Hears, within two seconds, of each loss and return of the connection.
     void SetInternetCallback(std::function<void(bool online)> callback);
     void ReportAnalytics();
+    /// Writes it to the log, for registering a test device with the networks.
+    void GetAdvertisingID();
 
     AdPacing& pacing() { return pacing_; }
     /// Holds off app-open ads and interstitials, as after any full-screen ad.
@@ -87,7 +90,8 @@ private:
     void onAppFocus(bool focused) override;
     void onAppPause(bool paused) override;
 
-    void coverWhileOpening(float seconds);
+    void openInterstitial(AdNetworkBase& network, float openingSeconds);
+    AdNetworkBase* networkWithVideo(bool doRequest);
 
     std::unique_ptr<AdStack> stack_;
     Widget& loadingCover_;
@@ -95,7 +99,6 @@ private:
     AdPacing pacing_;
     Action OnRewardComplete;
     bool showingRewarded_ = false;
-    bool bannerStatus_ = false;
     bool BannerWasActive = false;
     bool MrecWasActive = false;
 };

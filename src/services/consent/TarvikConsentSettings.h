@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/scene/Component.h"
 
 namespace cricket {
@@ -19,7 +16,7 @@ public:
 private:
     void onStart() override { refreshButton(); }
     void refreshButton();
-    void onFormClosed(const std::optional<std::string>& error);
+    void onFormClosed();
 
     Button& button_;
     bool isLoading = false;

@@ -4,7 +4,7 @@
 
 namespace cricket::MobileToast {
 
-/// A notice that fades by itself. Never fails.
+/// A notice that fades by itself, once there has been time to read it.
 void Show(std::string_view message, bool isLong);
 
 }  // namespace cricket::MobileToast
