@@ -90,6 +90,10 @@ public:
     bool keyPressed(Key key) const { return pressed_[index(key)]; }
     bool keyHeld(Key key) const { return held_[index(key)]; }
     bool keyReleased(Key key) const { return released_[index(key)]; }
+    /// -1, 0 or 1 on each axis; right and up are positive.
+    Vec2 heldArrows() const {
+        return {keyHeld(Key::Right) - keyHeld(Key::Left), keyHeld(Key::Up) - keyHeld(Key::Down)};
+    }
     bool anyKeyPressed() const { return pressed_.any(); }
 
     bool mousePressed() const { return mousePressed_; }

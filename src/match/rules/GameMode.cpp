@@ -98,7 +98,6 @@ void GameMode::GameIsOnThirdUmpireRunoutReplay()            { crew_->replays.beg
 void GameMode::GameIsNotOnStumpingReplay()                  { crew_->replays.awaitVerdict(); }
 void GameMode::ReplayIsNotShown()                           { crew_->replays.ReplayIsNotShown(); }
 void GameMode::ReplayCompleted()                            { crew_->replays.ReplayCompleted(); }
-void GameMode::setReplayCompletedVariable()                 {}
 void GameMode::BlinkActionReplay()                          { crew_->replays.BlinkActionReplay(); }
 void GameMode::ShowReplayLabel(bool shown)                  { crew_->replays.showLabel(shown); }
 void GameMode::ShowSkipButton(bool shown)                   { crew_->skipping.showAtOnce(shown); }

@@ -78,7 +78,6 @@ public:
     void GameIsOnThirdUmpireRunoutReplay() override;
     void ReplayIsNotShown() override;
     void ReplayCompleted() override;
-    void setReplayCompletedVariable() override;
     void BlinkActionReplay();
     /// Switches `ActionTxt`, the label that names a replay.
     void ShowReplayLabel(bool shown);

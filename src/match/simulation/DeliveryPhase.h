@@ -13,7 +13,6 @@ enum class DeliveryPhase {
     RunUp = 2,
     BallInFlight = 3,
     AfterContact = 4,
-    Dead = 10,
 };
 
 /// The first thing that a delivery met.

@@ -74,8 +74,8 @@ public:
     // Replays.
     void ShowReplay();
     void SkipReplay();
-    void SkipStumpingReplay();
-    void SkipThirdUmpireRunoutReplay();
+    void SkipStumpingReplay() { SkipReplay(); }
+    void SkipThirdUmpireRunoutReplay() { SkipReplay(); }
 
     // Around the play.
     void initGameIntro();
@@ -124,9 +124,20 @@ protected:
     void lateUpdate() override;
 
 private:
-    void runPhase();
+    void ZoomCameraToBowlerOnComplete();
+    Sequence settleAndRunIn();
+    void onRunUpEvent(std::string_view event);
+    void FreezeTheBowlingSpot();
+    void ReleaseTheBall();
+
     void Action3Functions();
     void Action4Functions();
+    void OnCustomTriggerEnter(Contact contact);
+    void onBat();
+    void onPads();
+    void onStumps();
+    void goAfterTheBall();
+    void watchTheBallAway();
 
     std::unique_ptr<sim::Cast> cast_;
 };

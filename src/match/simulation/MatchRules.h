@@ -37,8 +37,6 @@ public:
     /// Must answer with `MatchController::SkipReplay`, which books a result that was waiting for its replay.
     virtual void ReplayIsNotShown() = 0;
     virtual void ReplayCompleted() = 0;
-    /// The next `ReplayCompleted` is to lead on to the next ball.
-    virtual void setReplayCompletedVariable() = 0;
 
     virtual void PlayGameSound(std::string_view soundType) = 0;
     virtual void PlayComentary(std::string_view comentaryType) = 0;

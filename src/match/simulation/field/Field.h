@@ -85,11 +85,15 @@ struct Field {
     SceneObject* bowlingSpot = nullptr;  ///< These two only show where the ball will go; each by being active.
     SceneObject* fullTossSpot = nullptr;
 
-    SceneObject* digitalScreen = nullptr;  ///< The big screen's picture, at full size with a scale of 1.
+    SceneObject* digitalScreen = nullptr;  ///< The big screen's picture.
+    glm::vec3 digitalScreenScale{1};       ///< At which it fills its frame.
     std::function<void(BoardPicture)> showOnDigitalScreen;
 
     FieldCameras cameras;
     SceneObject* introCameraPivot = nullptr;
 };
+
+/// Where the nine are now.
+FieldLayout placesOfFielders(const Field& field);
 
 }  // namespace cricket

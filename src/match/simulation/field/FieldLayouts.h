@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -19,8 +17,5 @@ constexpr int kClosedFieldCount = 10;
 using FieldLayout = std::array<glm::vec3, kFielderCount>;
 /// Layout n is entry n - 1.
 using FieldLayouts = std::array<FieldLayout, kFieldLayoutCount>;
-
-/// Reads the layouts from the game's resources. Throws `std::runtime_error` when they are missing or damaged.
-FieldLayouts loadFieldLayouts();
 
 }  // namespace cricket

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "match/simulation/Play.h"
+
+namespace cricket {
+class MatchController;
+}
+
+namespace cricket::sim {
+
+/// How the umpire calls a no-ball, and for how long the camera stays on him.
+struct NoBallSignal {
+    std::string_view clip = "NoBallFreeHit_New";
+    float secondsWithFreeHit = 4;
+    float secondsWithout = 1.5F;
+    bool closeUp = true;  ///< False when he is in the picture already.
+};
+
+/// True when these runs, or this many wickets down, finish the match.
+bool checkForMatchComplete(int runInThisBall, int currentMatchWickets);
+
+/// The one way out of a delivery: here a no-ball is signalled, the free hit is armed or ended, and the result goes
+/// to the rules, once.
+class DeadBall {
+public:
+    DeadBall(Play& play, MatchController& controller) : play_(play), controller_(controller) {}
+
+    /// Nothing more can happen to the ball. After `delay` a replay is over, while a live ball goes on to `ruling`,
+    /// which has to end in one of the three below.
+    void call(float delay, Sequence ruling);
+
+    /// `result` is what the ball would have been with the bowler's foot behind the line, without the players' names.
+    Sequence declare(BallResult result, NoBallSignal signal = {});
+    /// For a close thing that deserves another look before it is booked.
+    Sequence declareAfterReplay(BallResult result, NoBallSignal signal = {});
+    /// Shows the replay and leaves it to the third umpire to announce the result.
+    void refer(BallResult result, End from);
+
+    /// Books the result, if it has been waiting for a replay.
+    void post();
+
+    bool lineFreeHit() const { return freeHit_ != FreeHit::None; }
+    void setLineFreeHit(bool freeHit) { freeHit_ = freeHit ? FreeHit::Due : FreeHit::None; }
+    /// The rules still see the free hit while they book it, and may start the next ball before they return.
+    void forgetTakenFreeHit();
+
+private:
+    enum class FreeHit { None, Due, BeingBooked };
+
+    Sequence waitThenRule(float delay, Sequence ruling);
+    void record(BallResult result) const;
+    Sequence signalNoBall(NoBallSignal signal);
+    void offerReplay() const;
+
+    Play& play_;
+    MatchController& controller_;
+    FreeHit freeHit_ = FreeHit::None;
+};
+
+}  // namespace cricket::sim
