@@ -14,14 +14,14 @@ constexpr float kKeyCapHeight = 24;
 constexpr float kTitleBandHeight = 60;
 
 /// Keeps a widget's anchors on the safe area as the window or the phone's orientation changes.
-class SafeAreaFitter : public Component {
+class CanvasSafeAreaHandler : public Component {
 public:
-    explicit SafeAreaFitter(Widget& area) : area_(area) { fit(); }
+    explicit CanvasSafeAreaHandler(Widget& area) : area_(area) { ApplySafeArea(); }
 
 private:
-    void update() override { fit(); }
+    void update() override { ApplySafeArea(); }
 
-    void fit() {
+    void ApplySafeArea() {
         const Vec2 screen = glm::max(device().screenSize(), Vec2{1});
         const Rect safe = device().safeArea();
         area_.placement.anchorMin = safe.min / screen;
@@ -76,7 +76,7 @@ Widget& screen(Scene& scene, const std::string& name, Layer layer, float dim) {
 
 Widget& safeArea(Scene& scene, Widget& parent) {
     Widget& area = group(parent);
-    scene.add<SafeAreaFitter>("SafeArea", area);
+    scene.add<CanvasSafeAreaHandler>("SafeArea", area);
     return area;
 }
 

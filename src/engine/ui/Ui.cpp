@@ -101,6 +101,7 @@ Widget* Ui::findShown(std::string_view name) const {
 }
 
 void Ui::dispatch(const Input& input) {
+    buttonClicked_ = false;
     if (!input.mouseHeld() && !input.mouseReleased()) pressedOnInterface_ = false;
     if (input.mousePressed()) pressedOnInterface_ = widgetAt(input.mousePosition()) != nullptr;
 
@@ -151,12 +152,16 @@ void Ui::release(int pointer, Vec2 point) {
     if (gesture == gestures_.end()) return;
     Widget* control = gesture->control.get();
     gestures_.erase(gesture);
-    if (control) control->pointerUp(control->interactable() && controlOf(widgetAt(point)) == control);
+    if (!control) return;
+    const bool completed = control->interactable() && controlOf(widgetAt(point)) == control;
+    if (completed && dynamic_cast<Button*>(control)) buttonClicked_ = true;
+    control->pointerUp(completed);
 }
 
 void Ui::pressShortcuts(const Input& input) {
     for (Button* button : pressableButtons()) {
         if (!button->shortcut || !input.keyPressed(*button->shortcut)) continue;
+        buttonClicked_ = true;
         const Handle<Button> stillThere{button};
         button->pointerDown(button->screenRect().centre());
         if (stillThere) button->pointerUp(true);

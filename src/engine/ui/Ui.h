@@ -21,6 +21,9 @@ public:
     /// even if that press has just hidden it.
     bool pointerOverInterface() const;
 
+    /// Whether a button was clicked in this step, by pointer or key.
+    bool buttonClicked() const { return buttonClicked_; }
+
     /// Those that a person could press now: shown, enabled, on the screen and not covered. Topmost first.
     std::vector<Button*> pressableButtons() const;
     Button* pressableButton(std::string_view name) const;
@@ -50,6 +53,7 @@ private:
 
     std::vector<Gesture> gestures_;
     bool pressedOnInterface_ = false;
+    bool buttonClicked_ = false;
 };
 
 Ui& ui();

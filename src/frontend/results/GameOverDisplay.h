@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "data/GenericSingleton.h"
 #include "engine/graphics/Texture.h"
 
@@ -45,14 +43,11 @@ public:
     /// Books the result if that hasn't been done.
     void ShowMe();
     void HideMe();
-    /// To the main page.
-    void ExitGame();
 
 private:
     void ScreenOneDetails(const Settlement& settled);
     void AlignImages(const Settlement& settled);
     void ScreenOneAnimation();
-    void playOn();
 
     Widgets widgets_;
     Pictures pictures_;

@@ -18,6 +18,10 @@ public:
     void GameQuit();
 
 private:
+    void onStart() override;
+
+    /// Fixed as the match begins, whatever becomes of a double-rewards session during it.
+    int rewardMultiplier_ = 1;
     std::optional<Settlement> settlement_;
 };
 

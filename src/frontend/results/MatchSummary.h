@@ -3,14 +3,12 @@
 #include <array>
 
 #include "data/GenericSingleton.h"
+#include "frontend/shell/TeamBadge.h"
 
 namespace cricket {
 
 class Button;
-class Image;
-class Label;
 class Widget;
-struct TeamInfo;
 
 /// The finished match on one card: both totals, the best of each innings and the man of the match.
 class MatchSummary : public GenericSingleton<MatchSummary> {
@@ -23,8 +21,7 @@ public:
     };
 
     struct Innings {
-        Image& flag;
-        Label& teamName;
+        TeamBadge team;
         Label& shortName;
         Label& score;
         Performer batsman;

@@ -68,7 +68,7 @@ void closeTheBooks(const Settlement& settled) {
 }  // namespace
 
 Settlement settleMatch(int eventCoins, int rewardMultiplier) {
-    Settlement settled{.outcome = MatchOutcome::current(), .match = SetStage()};
+    Settlement settled{.outcome = MatchOutcome::current(), .match = SetStage(), .rewardMultiplier = rewardMultiplier};
     settled.standing = advanceTournament(settled.outcome);
     settled.nextPage = DecidePageToShow(settled);
     const bool nowhereToGo = settled.nextPage.value_or(screen::kLandingPage) == screen::kLandingPage;

@@ -14,6 +14,7 @@ struct Settlement {
     MatchOutcome outcome;
     MatchStage match;
     Standing standing = Standing::StillIn;
+    int rewardMultiplier = 1;
     int totalCoinsInaMatch = 0;  ///< For boundaries, wickets and the like.
     int baseCoins = 0;           ///< For the result.
     /// The menu page on which play goes on; none when the tournament is over for the user.

@@ -36,6 +36,16 @@ void setFlag(std::string_view key, bool value) {
     if (!key.empty()) preferences().setInt(key, value ? 1 : 0);
 }
 
+std::string_view titleOf(PlayMode mode) {
+    switch (mode) {
+        case PlayMode::QuickPlay: return "QUICK PLAY";
+        case PlayMode::T20Cup: return "T20 TOURNAMENT";
+        case PlayMode::PremierLeague: return "VARENTA VAZUVEV";
+        case PlayMode::WorldCup: return "WORLD CUP TOURNAMENT";
+        default: return "VARENTA CRICKET";
+    }
+}
+
 std::span<const int> oversPackages(PlayMode mode) {
     switch (mode) {
         case PlayMode::QuickPlay: return quickMatchOvers;

@@ -30,6 +30,9 @@ constexpr bool hasToss(PlayMode mode) {
     return isTournament(mode) || mode == PlayMode::QuickPlay || mode == PlayMode::TestMatch;
 }
 
+/// The heading of the mode's pages.
+std::string_view titleOf(PlayMode mode);
+
 /// The match lengths that the overs page offers, as indices in `GameController::Overs`.
 std::span<const int> oversPackages(PlayMode mode);
 

@@ -38,7 +38,6 @@ public:
 
     void showMe();
     void hideMe();
-    void backSelected();
 
     void soundClicked(Sound sound);
     void ChangeQualitySettings(int level);

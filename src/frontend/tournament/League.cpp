@@ -13,7 +13,7 @@ namespace cricket {
 namespace {
 
 constexpr RoundRobin::Format kFormat{.schedule = LeagueProgress::PremierLeagueSchedule,
-                                     .teamCount = 10,
+                                     .teamCount = League::kTeamCount,
                                      .recordKey = "PremierLeague",
                                      .tableKey = "PremierLeaguePointsTable",
                                      .nextFixtureKey = "PremierLeagueMatchIndex"};

@@ -14,6 +14,8 @@ enum class Standing { StillIn, KnockedOut, Champion };
 /// once, and `GameController` is kept told of the stage, the match and the user's team. The teams must be loaded.
 class League {
 public:
+    static constexpr int kTeamCount = 10;
+
     /// With nothing stored, a new season for the team in `GameController`. Damaged progress is set aside.
     League();
 

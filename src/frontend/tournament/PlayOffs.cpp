@@ -19,6 +19,11 @@ std::optional<PlayOffs> PlayOffs::parse(std::string_view text, int teamCount) {
     return playOffs;
 }
 
+std::string_view PlayOffs::nameOf(Match match) {
+    constexpr std::string_view kNames[] = {"QUALIFIER 1", "ELIMINATOR", "QUALIFIER 2", "FINAL"};
+    return kNames[static_cast<std::size_t>(match)];
+}
+
 PlayOffs::Match PlayOffs::nextMatch() const {
     if (bracket_.stage == Bracket::kFirstStage) return bracket_.matchIndex == 0 ? Match::Qualifier1 : Match::Eliminator;
     return bracket_.stage == Bracket::kSecondStage ? Match::Qualifier2 : Match::Final;

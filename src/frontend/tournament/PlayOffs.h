@@ -23,6 +23,8 @@ public:
     /// None unless the text describes play-offs that could have come about and that the user is still in.
     static std::optional<PlayOffs> parse(std::string_view text, int teamCount);
 
+    static std::string_view nameOf(Match match);
+
     const Bracket& bracket() const { return bracket_; }
     Match nextMatch() const;
     Fixture nextFixture() const { return *bracket_.round(bracket_.stage).pairing(bracket_.matchIndex); }

@@ -1,0 +1,79 @@
+#include <fmt/core.h>
+
+#include "content/menus/Layouts.h"
+#include "content/menus/MenuParts.h"
+#include "engine/scene/Scene.h"
+#include "frontend/rewards/DailyRewards.h"
+#include "frontend/rewards/FreeRewards.h"
+#include "frontend/rewards/SevenDaysRewards.h"
+
+namespace cricket::content::menus {
+
+using namespace theme;
+
+namespace {
+
+SevenDaysRewardInfo addDayTile(Widget& row, int day) {
+    constexpr const char* kPictures[] = {"coin",         "coins-small", "coins-small", "coins-medium",
+                                         "coins-medium", "coins-large", "gift"};
+    Widget& tile = kit::group(row, kit::inRow(day, SevenDaysRewards::kDays, {142, 230}, 14));
+    Panel& normal = kit::panel(tile, {}, flat(kNavyLight.withAlpha(0.7F), kCorner));
+    Panel& today = kit::panel(tile, stretched(-4, -12, -4, -12), outlined(kGold, tinted(kAccent)));
+    kit::label(tile, alongTop(44, 8), fmt::format("DAY {}", day + 1), display(32));
+    kit::picture(tile, centred({0, 4}, day == 0 ? Vec2{72} : Vec2{120, 100}), art(kPictures[day]));
+    Label& coins = kit::label(tile, alongBottom(52, 10), "", display(46, kGold));
+
+    Panel& claimed = kit::panel(tile, {}, flat(kNight.withAlpha(0.66F), kCorner));
+    kit::picture(kit::panel(claimed, centred({0, 4}, Vec2{60}), round(kGood)), stretched(13), art("tick"));
+    return {tile, normal, claimed, today, coins};
+}
+
+}  // namespace
+
+void addSevenDayCalendar(Scene& scene) {
+    Widget& holder = kit::screen(scene, "sevenDays", kit::Layer::Overlay, kDialogDim);
+    const kit::Dialog calendar = kit::dialog(holder, {1160, 470}, "7 DAYS OF REWARDS");
+    kit::label(calendar.body, alongTop(36), "Come back each day for a bigger reward.", text(22));
+    Widget& row = kit::group(calendar.body, stretched(0, 44, 0, 0));
+    std::vector<SevenDaysRewardInfo> tiles;
+    for (int day = 0; day < SevenDaysRewards::kDays; ++day) tiles.push_back(addDayTile(row, day));
+
+    // An ad may cover the picture in the middle of the screen.
+    const kit::Dialog claim = kit::dialog(holder, {1160, 430}, "YOUR REWARD");
+    addShowpiece(claim.card, centred({0, 0}, {280, 220}), art("coins-large"));
+    kit::picture(claim.card, centred({-385, 60}, Vec2{110}), iconOf(Currency::Coins));
+    const auto addAnswer = [&claim](float y, const kit::ButtonSpec& spec) -> Button& {
+        return kit::button(claim.card, centred({385, y}, {300, 76}), spec);
+    };
+
+    scene.add<SevenDaysRewards>(
+        "SevenDaysRewards",
+        SevenDaysRewards::Widgets{
+            .holder = holder,
+            .box1 = calendar.card,
+            .box2 = claim.card,
+            .ClaimButton = kit::button(calendar.buttons, kit::inRow(0, 1, kDialogButtonSize),
+                                       {.name = "calendarClaim", .text = "CLAIM", .key = Key::Enter}),
+            .Claim2xButton = addAnswer(50, {"calendarDouble", "DOUBLE IT", kit::ButtonLook::Good, art("video")}),
+            .NoThanksButton = addAnswer(-56, {.name = "calendarNoThanks",
+                                              .text = "NO THANKS",
+                                              .look = kit::ButtonLook::Secondary,
+                                              .key = Key::Enter}),
+            .ClaimedAmountText = kit::label(claim.card, centred({-385, -56}, {330, 100}), "", display(92, kGold)),
+            .packages = std::move(tiles),
+        });
+}
+
+void addDailyReward(Scene& scene) {
+    Widget& holder = kit::screen(scene, "daily", kit::Layer::Overlay, kDialogDim);
+    const kit::Dialog dialog = kit::dialog(holder, {640, 460}, "DAILY REWARD");
+    addShowpiece(dialog.body, pinned(anchor::kTop, {0, -28}, Vec2{180}), art("gift"));
+    kit::label(dialog.body, alongBottom(84), fmt::format("{} COINS", DailyRewards::claimAmount), display(80, kGold));
+    const auto [video, claim] = addAnswers(
+        dialog,
+        {"dailyVideo", fmt::format("+{} COINS", FreeRewards::kCoins.amount), kit::ButtonLook::Good, art("video")},
+        {.name = "dailyClaim", .text = "CLAIM", .key = Key::Enter});
+    scene.add<DailyRewards>("DailyRewards", DailyRewards::Widgets{holder, claim, video}, false);
+}
+
+}  // namespace cricket::content::menus

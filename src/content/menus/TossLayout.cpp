@@ -1,0 +1,144 @@
+#include "content/menus/Layouts.h"
+#include "content/menus/MenuParts.h"
+#include "engine/Device.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshBuilder.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "frontend/setup/TossPage.h"
+
+namespace cricket::content::menus {
+
+using namespace theme;
+
+namespace {
+
+constexpr Vec2 kStageSize{1920, 1080};
+constexpr float kStageScale = 720 / kStageSize.y;
+constexpr Vec2 kChoiceSize{420, 112};
+constexpr float kChoiceY = -400;
+constexpr float kInfoY = -248;
+
+constexpr int kCoinLayer = 20;
+constexpr float kCoinRadius = 8.5F;
+constexpr float kCoinThickness = 1.1F;
+constexpr int kCoinSides = 48;
+
+void addCoinPart(SceneObject& coin, Mesh (*build)(), Material material, float rollDegrees = 0) {
+    SceneObject& part = coin.addChild("Part");
+    part.setLayer(kCoinLayer);
+    part.setLocalEulerAngles({0, 0, rollDegrees});
+    material.shading = Shading::Unlit;
+    part.add<MeshRenderer>(lazyMesh(build), std::move(material));
+}
+
+Mesh coinFace() {
+    MeshBuilder face;
+    face.disc({0, kCoinThickness / 2, 0}, kCoinRadius, kCoinSides);
+    return face.take();
+}
+
+Mesh coinRim() {
+    MeshBuilder rim;
+    rim.tube({0, -kCoinThickness / 2, 0}, {0, kCoinThickness / 2, 0}, kCoinRadius, kCoinRadius, kCoinSides);
+    return rim.take();
+}
+
+/// Far from the ground, with a camera of its own that draws it over the menus' backdrop.
+SceneObject& addCoin(Scene& scene) {
+    SceneObject& coin = scene.create("TossCoin");
+    addCoinPart(coin, coinFace, {.texture = loadTexture(art("toss-tails"))});
+    addCoinPart(coin, coinFace, {.texture = loadTexture(art("toss-heads"))}, 180);
+    addCoinPart(coin, coinRim, {.color = kGoldDark.shaded(0.8F)});
+
+    SceneObject& viewpoint = scene.create("TossCamera", TossStage::kCoinShown + Vec3{0, 14, -64});
+    viewpoint.lookAt(TossStage::kCoinShown + Vec3{0, -3, 0});
+    auto& camera = viewpoint.add<Camera>();
+    camera.fieldOfView = 50;
+    camera.depth = 1;
+    camera.visibleLayers = layerBit(kCoinLayer);
+    camera.background.reset();
+    return coin;
+}
+
+struct Flag {
+    Widget& whole;
+    TeamBadge team;
+};
+
+Flag addFlag(Widget& stage) {
+    Panel& card = kit::panel(stage, centred({0, 0}, {270, 300}));
+    Image& crest = kit::picture(card, stretched(30, 20, 30, 70), "");
+    return {card, {crest, kit::label(card, alongBottom(50, 16, 16), "", display(38)), &card}};
+}
+
+std::array<Widget*, 3> addSwipeHint(Widget& panel) {
+    std::array<Widget*, 3> arrows{};
+    for (int index = 0; Widget * &arrow : arrows) {
+        arrow = &kit::picture(panel, centred({0, 130 + 70 * index++}, Vec2{130}), art("up"));
+    }
+    Panel& band = kit::panel(panel, centred({0, -330}, {820, 104}), kNavyBand);
+    kit::label(band, {}, device().info().handheld ? "SWIPE UP TO TOSS THE COIN" : "DRAG UP TO TOSS THE COIN",
+               display(72));
+    return arrows;
+}
+
+kit::FaceButton& addAnswer(Widget& stage, float x, const kit::ButtonSpec& spec) {
+    kit::FaceButton& button = kit::button(stage, centred({x, kChoiceY}, kChoiceSize), spec);
+    button.label().style.size = 62;
+    return button;
+}
+
+}  // namespace
+
+void addTossPage(Scene& scene) {
+    Widget& holder = kit::screen(scene, "tossPage", kit::Layer::Page);
+    addEdgeShade(holder);
+    kit::heading(kit::safeArea(scene, holder), pinned(anchor::kTopLeft, {32, -21}, {220, 54}), "THE TOSS");
+    Widget& stage = kit::group(holder, centred({0, 0}, kStageSize));
+    stage.scale = Vec2{kStageScale};
+
+    Widget& swipeHint = kit::group(stage);
+    swipeHint.name = "tossSwipeHint";
+    Panel& callHint = kit::panel(stage, centred({0, kInfoY}, {560, 96}), kNavyBand);
+    kit::label(callHint, {}, "MAKE YOUR CALL", display(68, kGold));
+    Label& title = kit::label(stage, centred({0, 340}, {900, 150}), "", shadowed(display(150)));
+    Panel& outcome = kit::panel(stage, centred({0, -140}, {250, 70}), band(kGold, kGoldDark));
+    Panel& info = kit::panel(stage, centred({60, kInfoY}, {1240, 100}), kNavyBand);
+    const Flag mine = addFlag(stage);
+    const Flag theirs = addFlag(stage);
+    kit::FaceButton& heads = addAnswer(stage, -250, {.name = "tossHeadsOrBat"});
+    kit::FaceButton& tails = addAnswer(stage, 250, {.name = "tossTailsOrBowl"});
+
+    scene.add<TossPage>(
+        "TossPage",
+        TossPage::Widgets{
+            .Holder = holder,
+            .myTeam = mine.team,
+            .opponent = theirs.team,
+            .SwipeUpPanel = swipeHint,
+            .MakeYourCallPanel = callHint,
+            .Tittle = title,
+            .tossOutcome = kit::label(outcome, {}, "", display(58, kNavy)),
+            .displayText1 = kit::label(info, stretched(170, 0, 130, 0), "", display(58)),
+            .displayText2 = kit::label(info, alongLeft(150, 50), "", display(58, kGold, Align::Right)),
+            .BatButton = {heads, heads.label()},
+            .BowlButton = {tails, tails.label()},
+            .continueButton = addAnswer(stage, 250, {.name = "tossContinue", .text = "CONTINUE", .key = Key::Enter}),
+            .RV_Button = addAnswer(stage, -250, {"tossAgain", "TOSS AGAIN", kit::ButtonLook::Secondary, art("video")}),
+        },
+        TossStage::Parts{
+            .Coin = addCoin(scene),
+            .flag1 = mine.whole,
+            .flag2 = theirs.whole,
+            .flagEndPosition = {-620, kInfoY},
+            .Tittle = title,
+            .tossOutcome = outcome,
+            .Tossinfo = info,
+            .MakeYourCallPanel = callHint,
+            .sideArrow = addSwipeHint(swipeHint),
+            .choiceButtons = {&heads, &tails},
+        });
+}
+
+}  // namespace cricket::content::menus

@@ -1,0 +1,55 @@
+#include "frontend/results/TrophyCeremany.h"
+
+#include <utility>
+
+#include "data/GameController.h"
+#include "engine/animation/Animator.h"
+#include "frontend/results/GameOverDisplay.h"
+#include "frontend/results/MatchSummary.h"
+#include "match/rules/GameMode.h"
+#include "match/simulation/MatchController.h"
+#include "match/simulation/field/Field.h"
+
+namespace cricket {
+namespace {
+
+constexpr float kPauseSeconds = 1;
+// Both from the lifting of the cup.
+constexpr float kCameraMoveSeconds = 2;
+constexpr float kResultSeconds = 6;
+
+}  // namespace
+
+TrophyCeremany::TrophyCeremany(std::unique_ptr<Person> captain, Action onCheer)
+    : captain_(std::move(captain)), onCheer_(std::move(onCheer)) {}
+
+TrophyCeremany::~TrophyCeremany() = default;
+
+void TrophyCeremany::onEnable() {
+    const bool mine = MatchSummary::instance()->ismyTeamWin();
+    const TeamInfo& team = mine ? GameController::myTeam() : GameController::opponentTeam();
+    captain_->wearKitOf(team);
+    captain_->wearShirtOf(team.player(team.CaptainIndex));
+    captain_->animator.onEvent = [this](std::string_view event) {
+        if (event == "CharacterIdle") start(CharacterIdle());
+    };
+    captain_->animator.play("walk");
+}
+
+Sequence TrophyCeremany::CharacterIdle() {
+    captain_->animator.crossFade("idle");
+    co_await seconds(kPauseSeconds);
+
+    GameMode::instance()->PlayGameSound("Cheer");
+    captain_->animator.crossFade("celebration1");
+    onCheer_();
+    co_await seconds(kCameraMoveSeconds);
+
+    MatchController::instance()->AnimateCameraToFieldersCelebration();
+    co_await seconds(kResultSeconds - kCameraMoveSeconds);
+
+    GameOverDisplay::instance()->ShowMe();
+    GameMode::instance()->PlayComentary("MatchResult");
+}
+
+}  // namespace cricket

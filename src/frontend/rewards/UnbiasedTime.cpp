@@ -1,0 +1,90 @@
+#include "frontend/rewards/UnbiasedTime.h"
+
+#include <algorithm>
+
+#include "data/storage/StoredKeys.h"
+#include "engine/Device.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "frontend/rewards/SevenDaysRewards.h"
+
+namespace cricket {
+namespace {
+
+constexpr std::int64_t kHourSeconds = 3600;
+constexpr std::int64_t kDaySeconds = 24 * kHourSeconds;
+/// A due time further off than this was never set by the game, and would withhold the reward for good.
+constexpr std::int64_t kLongestWaitSeconds = 366 * kDaySeconds;
+constexpr std::string_view kNoTime = "0";
+
+void WriteTimestamp(std::string_view key, Timestamp time) {
+    preferences().setString(key, timestampText(time));
+}
+
+}  // namespace
+
+Timestamp UnbiasedTime::Now() const {
+    return device().unixSeconds() - timeOffset_;
+}
+
+void UnbiasedTime::onCreate() {
+    const UnbiasedTime* first = instance();
+    if (first && first != this) return object().destroy();
+    object().keepAcrossScenes();
+
+    if (!preferences().hasKey(kDoubleRewardsKey)) return;
+    ReadTimestamp(doubleRewardsUB_);
+    if (!doubleRewardsUB_.time) startTimer(doubleRewardsUB_, kHourSeconds);
+}
+
+void UnbiasedTime::StartDayRewards() {
+    const int daysLeft = SevenDaysRewards::GetRemaingingDays();
+    if (daysLeft == SevenDaysRewards::kDays) return SevenDaysRewards::instance()->ShowMe();
+
+    DueTime& due = daysLeft > 0 ? sevendayRewardsUB_ : dailyRewardUB_;
+    ReadTimestamp(due);
+    if (!due.time) {
+        logInfo("{} has Started at : {}", due.key, Now());
+        startTimer(due, kDaySeconds);
+    } else if (daysLeft > 0 && *due.time < Now()) {
+        SevenDaysRewards::instance()->ShowMe();
+    }
+}
+
+void UnbiasedTime::SetSevenDayTimer() {
+    startTimer(sevendayRewardsUB_, kDaySeconds);
+}
+
+void UnbiasedTime::SetDailyRewardsTimer() {
+    startTimer(dailyRewardUB_, kDaySeconds);
+}
+
+std::optional<std::int64_t> UnbiasedTime::secondsToDailyReward() const {
+    if (!dailyRewardUB_.time || SevenDaysRewards::GetRemaingingDays() > 0) return std::nullopt;
+    return std::max<std::int64_t>(*dailyRewardUB_.time - Now(), 0);
+}
+
+void UnbiasedTime::onAppFocus(bool focused) {
+    if (!focused) return writeBack();
+    for (DueTime* due : dueTimes()) ReadTimestamp(*due);
+}
+
+void UnbiasedTime::ReadTimestamp(DueTime& due) {
+    const std::string text = preferences().getString(due.key);
+    due.time = parseTimestamp(text);
+    if (due.time > Now() + kLongestWaitSeconds) due.time.reset();
+    if (!due.time && text != kNoTime) setAsideDamaged(due.key);
+}
+
+void UnbiasedTime::startTimer(DueTime& due, std::int64_t duration) {
+    due.time = Now() + duration;
+    WriteTimestamp(due.key, *due.time);
+}
+
+void UnbiasedTime::writeBack() {
+    for (const DueTime* due : dueTimes()) {
+        if (due->time && preferences().hasKey(due->key)) WriteTimestamp(due->key, *due->time);
+    }
+}
+
+}  // namespace cricket

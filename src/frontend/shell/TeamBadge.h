@@ -1,0 +1,23 @@
+#pragma once
+
+namespace cricket {
+
+class Image;
+class Label;
+class Panel;
+struct TeamInfo;
+
+/// A team's crest and name, perhaps on a plate in its colour.
+struct TeamBadge {
+    Image& flag;
+    Label& name;
+    Panel* plate = nullptr;
+
+    /// In capitals.
+    void showName(const TeamInfo& team) const;
+    void showAbbreviation(const TeamInfo& team) const;
+};
+
+void showFlag(Image& flag, const TeamInfo& team);
+
+}  // namespace cricket
