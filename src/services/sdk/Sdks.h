@@ -9,6 +9,7 @@ class AnalyticsSdk;
 class ConsentSdk;
 class MaxSdk;
 class PhoneSdk;
+class RatingSdk;
 class RemoteConfigSdk;
 
 /// The outside services, as a platform provides them for one run of the game.
@@ -23,6 +24,7 @@ public:
     virtual AnalyticsSdk& analytics() = 0;
     virtual RemoteConfigSdk& remoteConfig() = 0;
     virtual PhoneSdk& phone() = 0;
+    virtual RatingSdk& rating() = 0;
 };
 
 }  // namespace cricket
