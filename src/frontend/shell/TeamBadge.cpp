@@ -1,12 +1,12 @@
 #include "frontend/shell/TeamBadge.h"
 
-#include "data/teams/FlagHolder.h"
 #include "data/teams/JerseyHolder.h"
 #include "data/teams/TeamInfo.h"
 #include "data/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "match/interface/TeamFlag.h"
 
 namespace cricket {
 namespace {
@@ -28,12 +28,6 @@ void TeamBadge::showName(const TeamInfo& team) const {
 
 void TeamBadge::showAbbreviation(const TeamInfo& team) const {
     show(*this, team, team.abbrevation);
-}
-
-void showFlag(Image& flag, const TeamInfo& team) {
-    const std::string path = FlagHolder::SearchFlagByName(team.abbrevation);
-    flag.setVisible(!path.empty());
-    flag.texture = path.empty() ? nullptr : loadTexture(path);
 }
 
 }  // namespace cricket

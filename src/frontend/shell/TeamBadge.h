@@ -18,6 +18,4 @@ struct TeamBadge {
     void showAbbreviation(const TeamInfo& team) const;
 };
 
-void showFlag(Image& flag, const TeamInfo& team);
-
 }  // namespace cricket
