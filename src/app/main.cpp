@@ -36,7 +36,7 @@ void describeOptions(CLI::App& app, Options& options) {
 
 void play(const Options& options) {
     platform::DesktopPlatform desktop(options.profile, options.window);
-    Game game(desktop.parts(), options.seed);
+    Game game(desktop.parts(), options.seed, desktop.services());
     game.start();
     desktop.run(game.engine());
 }

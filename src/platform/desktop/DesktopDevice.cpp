@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include "platform/Version.h"
+#include "platform/desktop/Network.h"
 #include "platform/desktop/Toasts.h"
 #include "platform/desktop/Window.h"
 #include "platform/gl/Textures.h"
+#include "platform/services/ServiceSettings.h"
 
 namespace cricket::platform {
 namespace {
@@ -31,9 +33,10 @@ std::string language() {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(const Window& window, Toasts& toasts)
+DesktopDevice::DesktopDevice(const Window& window, Toasts& toasts, Reachability reachability)
     : window_(window),
       toasts_(toasts),
+      reachability_(reachability),
       info_{.memoryMegabytes = SDL_GetSystemRAM(),
             .processorCount = SDL_GetCPUCount(),
             .shaderLevel = shaderLevel(),
@@ -44,9 +47,8 @@ Vec2 DesktopDevice::screenSize() const {
     return window_.sizeInPixels();
 }
 
-// On the desktop every service is local, so nothing the game needs is ever out of reach.
 bool DesktopDevice::internetReachable() const {
-    return true;
+    return reachability_ == Reachability::System ? hasNetworkLink() : reachability_ == Reachability::Online;
 }
 
 std::int64_t DesktopDevice::unixSeconds() const {

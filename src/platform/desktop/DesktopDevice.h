@@ -6,11 +6,12 @@ namespace cricket::platform {
 
 class Toasts;
 class Window;
+enum class Reachability;
 
 class DesktopDevice final : public Device {
 public:
     /// The window's GL context must be current.
-    DesktopDevice(const Window& window, Toasts& toasts);
+    DesktopDevice(const Window& window, Toasts& toasts, Reachability reachability);
 
     const DeviceInfo& info() const override { return info_; }
     Vec2 screenSize() const override;
@@ -24,6 +25,7 @@ public:
 private:
     const Window& window_;
     Toasts& toasts_;
+    Reachability reachability_;
     DeviceInfo info_;
 };
 

@@ -22,9 +22,10 @@ int stepsPerFrame(int targetFrameRate) {
 
 DesktopPlatform::DesktopPlatform(const std::string& profileFolder, const WindowOptions& window)
     : lock_(profileFolder),
+      services_{ServiceSettings::load(profileFolder), profileFolder, Delivery::OnWorker},
       window_(window),
       renderer_(std::make_unique<Renderer>()),
-      device_(window_, toasts_),
+      device_(window_, toasts_, services_.settings.reachability),
       store_(profileFolder + "/progress.db") {
     if (store_.wasDamaged()) toasts_.show(kDamagedNotice);
 }

@@ -8,6 +8,7 @@
 #include "platform/desktop/Toasts.h"
 #include "platform/desktop/Window.h"
 #include "platform/files/FolderResources.h"
+#include "platform/services/ServiceOptions.h"
 #include "platform/store/ProfileLock.h"
 #include "platform/store/SqliteStore.h"
 
@@ -23,6 +24,7 @@ public:
     ~DesktopPlatform();
 
     Platform parts() { return {device_, store_, resources_, audio_}; }
+    const ServiceOptions& services() const { return services_; }
 
     /// Until the window is closed or the game asks to quit.
     void run(Engine& engine);
@@ -32,6 +34,7 @@ private:
     void draw();
 
     ProfileLock lock_;
+    ServiceOptions services_;
     Window window_;
     std::unique_ptr<Renderer> renderer_;
     Toasts toasts_;

@@ -14,7 +14,6 @@ struct AdSetup {
     /// AdMob is asked for its sample units in place of ours.
     bool TestAds = false;
 
-    std::string AppID;
     std::string BannerID;
     std::string InterstitialID;
     std::string RewardedID;

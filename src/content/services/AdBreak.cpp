@@ -1,0 +1,23 @@
+#include "content/services/AdBreak.h"
+
+#include "content/kit/Kit.h"
+#include "content/services/Backdrop.h"
+#include "engine/scene/Scene.h"
+#include "services/ads/AdLoadingScreen.h"
+
+namespace cricket::content {
+
+using namespace theme;
+
+void addAdLoadingScreen(Scene& scene) {
+    // Left of the middle, for the medium rectangle stands at the right edge.
+    constexpr float kMiddle = -120;
+    Widget& holder = kit::screen(scene, "AdBreak", kit::Layer::Loading, 1);
+    addDuskBackdrop(holder, 0.3F);
+    addGameTitle(holder, {kMiddle, 90}, 0.75F);
+    kit::label(holder, centred({kMiddle, -80}, {600, 56}), "BACK IN A MOMENT", shadowed(display(48)));
+    Image& bar = kit::progressBar(holder, centred({kMiddle, -132}, {540, 20}));
+    scene.add<AdLoadingScreen>("AdLoadingScreen", AdLoadingScreen::Widgets{holder, bar});
+}
+
+}  // namespace cricket::content
