@@ -1,0 +1,88 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "autoplay/Session.h"
+#include "autoplay/match/BookCommand.h"
+#include "autoplay/match/MatchCommand.h"
+
+namespace cricket::autoplay {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The tool itself fails a match that stalls, logs an error or breaks a law.
+std::vector<Line> linesOf(const MatchOptions& options) {
+    std::vector<Line> lines;
+    playMatch(options, [&lines](const Line& line) { lines.push_back(line); });
+    lines.back().erase("wallSeconds");
+    return lines;
+}
+
+class WholeMatch : public testing::TestWithParam<int> {};
+
+TEST_P(WholeMatch, IsPlayedToItsEndWithTheBooksInOrder) {
+    const int turn = GetParam();
+    const std::vector<Line> lines = linesOf({
+        .mode = static_cast<PlayMode>(turn % 8),
+        .overs = 3,
+        .seed = static_cast<std::uint64_t>(turn + 1),
+        .difficulty = static_cast<Difficulty>(turn / 2 % 3),
+        .replays = turn % 5 < 2,
+        .player = {.skill = static_cast<Skill>(turn / 3 % 3),
+                   .input = static_cast<InputKind>(turn % 3),
+                   .chaos = turn >= 12,
+                   .takesRebowls = turn % 7 < 3},
+    });
+    const Line& lastInnings = lines.back().at("innings").back();
+    const Line& lastScore = lines.at(lines.size() - 2).at("score");
+    for (const char* figure : {"runs", "wickets", "balls"}) EXPECT_EQ(lastInnings.at(figure), lastScore.at(figure));
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesAndOptions, WholeMatch, testing::Range(0, 24));
+
+TEST(Autoplay, TheSameSeedGivesTheSameLines) {
+    MatchOptions options{.overs = 3, .seed = 7, .player = {.chaos = true}};
+    const std::vector<Line> first = linesOf(options);
+    ++options.seed;
+    EXPECT_NE(linesOf(options), first);
+    --options.seed;
+    EXPECT_EQ(linesOf(options), first);
+}
+
+TEST(Autoplay, AGameInWhichNothingMovesFails) {
+    Session session{42};
+    setUpMatch({});
+    enterStadium(session);
+    const auto sitThrough = [&session] {
+        while (true) session.step();
+    };
+    EXPECT_THAT(sitThrough, ThrowsMessage<Failure>(testing::AllOf(HasSubstr("seed 42"), HasSubstr("nothing moved"))));
+}
+
+Line book(int wickets, const std::string& rest = "") {
+    std::string text;
+    for (int ball = 0; ball < wickets; ++ball) text += R"({"kind":"legal","wicketType":1})" "\n";
+    std::istringstream deliveries{text + rest};
+    Line last;
+    bookMatch(3, deliveries, [&last](const Line& line) { last = line; });
+    return last;
+}
+
+TEST(Book, TheMatchAndTheDeliveriesMustEndTogether) {
+    const std::string winningWide = R"({"kind":"wide","extraRun":1})";
+    EXPECT_EQ(book(10, winningWide).at("innings").at(1).at("extras"), 1);
+    EXPECT_THAT([] { book(10); }, ThrowsMessage<Failure>(HasSubstr("before the match did")));
+    EXPECT_THAT([] { book(21); }, ThrowsMessage<Failure>(HasSubstr("line 21: the match is already over")));
+}
+
+TEST(Book, ALineThatMakesNoSenseIsNamed) {
+    for (const char* line : {"four", R"({"kind":"bouncer"})", R"({"kind":"legal","runsScored":1.5})"}) {
+        EXPECT_THAT([line] { book(1, line); }, ThrowsMessage<Failure>(HasSubstr("line 2"))) << line;
+    }
+}
+
+}  // namespace
+}  // namespace cricket::autoplay

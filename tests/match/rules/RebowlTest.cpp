@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "match/rules/ScoredMatch.h"
+
+namespace cricket {
+namespace {
+
+constexpr double kVideoSeconds = 7;
+
+struct Moment {
+    const char* name;
+    Side batsFirst;
+    std::vector<std::pair<int, Call>> before;
+    Call ball;
+};
+
+void leadUpTo(ScoredMatch& match, const Moment& moment) {
+    for (const auto& [times, call] : moment.before) match.play(times, call);
+}
+
+/// The figures that a ball taken back must leave as it found them.
+auto figures() {
+    const TeamInfo& team = GameController::battingTeam();
+    const BatsmenInfo& striker = GameController::striker().BatsmanList;
+    const BowlerInfo& bowler = GameController::bowler().BowlerList;
+    return std::tuple{team.currentMatchScores, team.currentMatchBalls, team.currentMatchWickets, team.currentMatchExtras,
+                      team.ballUpdate,         ScoredMatch::ends(),    ScoredMatch::overList(),  striker.Status,
+                      striker.RunsScored,      striker.BallsPlayed,    striker.Sixes,            bowler.RunsGiven,
+                      bowler.BallsBowled,      bowler.Wicket,          bowler.Maiden};
+}
+
+const Moment kMoments[]{
+    {"ThirdWide", Side::Computer, {{2, kWide}}, {.kind = BallKind::Wide, .extraRun = 5}},
+    {"FirstSix", Side::Computer, {{5, kDot}}, kSix},
+    {"FirstWicket", Side::User, {{5, runs(2)}}, kBowled},
+    {"StumpedOffAWide", Side::User, {{1, kFour}}, {BallKind::Wide, 0, 1, WicketType::Stumped}},
+    {"Duck", Side::User, {{1, kBowled}}, kBowled},
+    {"LastWicket", Side::User, {{9, kBowled}, {1, runs(2)}}, kBowled},
+    {"LastBall", Side::Computer, {{1, runs(3)}, {17, kDot}, {17, kDot}}, runs(1)},
+    {"LastBallOfAMaiden", Side::Computer, {{1, runs(3)}, {17, kDot}, {17, kDot}}, kDot},
+    {"OutOnTheLastBall", Side::Computer, {{1, runs(3)}, {17, kDot}, {1, kBowled}, {15, kDot}, {1, runs(2)}}, kBowled},
+};
+
+class Rebowl : public testing::TestWithParam<Moment> {
+protected:
+    Rebowl() : match({.batsFirst = GetParam().batsFirst, .offers = true}) { leadUpTo(match, GetParam()); }
+
+    ScoredMatch match;
+};
+
+TEST_P(Rebowl, AVideoWatchedTakesTheBallBackAndSavesThat) {
+    const auto before = figures();
+    match.post(GetParam().ball);
+    match.press("rebowl");
+    match.wait(kVideoSeconds);
+
+    EXPECT_EQ(figures(), before);
+    EXPECT_TRUE(match.status().ballInPlay);
+    EXPECT_THAT(match.status().ScoreStr, testing::HasSubstr("/"));
+    EXPECT_EQ(clock().timeScale(), 1);
+    match.restart();
+    EXPECT_EQ(figures(), before);
+}
+
+TEST_P(Rebowl, AnOfferThatRunsOutLetsTheBallStand) {
+    const Call& ball = GetParam().ball;
+    const TeamInfo& team = GameController::battingTeam();
+    const int total = team.currentMatchScores + ball.runsScored + ball.extraRun;
+    const int wickets = team.currentMatchWickets + (ball.wicketType == WicketType::None ? 0 : 1);
+    match.post(ball);
+    match.wait(4.8);
+    EXPECT_TRUE(match.shows("rebowl"));
+    match.wait(0.4);
+    EXPECT_FALSE(match.shows("rebowl"));
+    match.awaitBall();
+
+    EXPECT_EQ(team.currentMatchScores, total);
+    EXPECT_EQ(team.currentMatchWickets, wickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Rebowl, testing::ValuesIn(kMoments), [](const auto& each) { return each.param.name; });
+
+TEST(RebowlOffer, IsNotMadeAtOtherMoments) {
+    const Moment moments[]{
+        {"the second wide", Side::Computer, {{1, kWide}}, kWide},
+        {"the third wide of an innings", Side::Computer, {{2, kWide}, {6, kDot}}, kWide},
+        {"the second six", Side::Computer, {{1, kSix}}, kSix},
+        {"the user's own six", Side::User, {}, kSix},
+        {"a run out off a no-ball", Side::User, {}, {BallKind::NoBall, 0, 1, WicketType::RunOut}},
+        {"a three with four to win", Side::Computer, {{1, runs(3)}, {34, kDot}}, runs(3)},
+        {"the winning run", Side::Computer, {{35, kDot}}, runs(1)},
+    };
+    for (const Moment& moment : moments) {
+        ScoredMatch match{{.batsFirst = moment.batsFirst, .offers = true}};
+        leadUpTo(match, moment);
+        match.post(moment.ball);
+        EXPECT_FALSE(match.shows("rebowl")) << moment.name;
+    }
+}
+
+TEST(RebowlOffer, IsGrantedOnceAMatch) {
+    ScoredMatch match{{.offers = true}};
+    match.play({kFour});
+    match.post(kBowled);
+    match.press("rebowl");
+    match.wait(kVideoSeconds);
+    match.post(kBowled);
+    EXPECT_FALSE(match.shows("rebowl"));
+    EXPECT_EQ(match.status().ScoreStr, "4-1");
+}
+
+TEST(RebowlOffer, AVideoClosedEarlyEndsAsIfDeclined) {
+    ScoredMatch match{{.offers = true}};
+    match.post(kBowled);
+    match.press("rebowl");
+    match.wait(1);
+    match.press("CloseAd");
+    ASSERT_TRUE(match.awaitBall());
+    EXPECT_EQ(match.status().ScoreStr, "0-1");
+}
+
+}  // namespace
+}  // namespace cricket
