@@ -44,7 +44,7 @@ TEST(Milestones, ARunOutOnTheFiftiethRunStillEndsTheOverAndIsSaved) {
     ScoredMatch match;
     match.play(5, kDot);
     match.batsman(0).RunsScored = 49;
-    match.post({.runsScored = 1, .wicketType = WicketType::RunOut});
+    match.post(Call{.runsScored = 1, .wicketType = WicketType::RunOut});
     match.restart();
 
     EXPECT_EQ(match.status().ScoreStr, "1-1");

@@ -51,7 +51,7 @@ protected:
 TEST_P(Rebowl, AVideoWatchedTakesTheBallBackAndSavesThat) {
     const auto before = figures();
     match.post(GetParam().ball);
-    match.press("Rebowl");
+    match.press("rebowl");
     match.wait(kVideoSeconds);
 
     EXPECT_EQ(figures(), before);
@@ -69,9 +69,9 @@ TEST_P(Rebowl, AnOfferThatRunsOutLetsTheBallStand) {
     const int wickets = team.currentMatchWickets + (ball.wicketType == WicketType::None ? 0 : 1);
     match.post(ball);
     match.wait(4.8);
-    EXPECT_TRUE(match.shows("Rebowl"));
+    EXPECT_TRUE(match.shows("rebowl"));
     match.wait(0.4);
-    EXPECT_FALSE(match.shows("Rebowl"));
+    EXPECT_FALSE(match.shows("rebowl"));
     match.awaitBall();
 
     EXPECT_EQ(team.currentMatchScores, total);
@@ -94,7 +94,7 @@ TEST(RebowlOffer, IsNotMadeAtOtherMoments) {
         ScoredMatch match{{.batsFirst = moment.batsFirst, .offers = true}};
         leadUpTo(match, moment);
         match.post(moment.ball);
-        EXPECT_FALSE(match.shows("Rebowl")) << moment.name;
+        EXPECT_FALSE(match.shows("rebowl")) << moment.name;
     }
 }
 
@@ -102,17 +102,17 @@ TEST(RebowlOffer, IsGrantedOnceAMatch) {
     ScoredMatch match{{.offers = true}};
     match.play({kFour});
     match.post(kBowled);
-    match.press("Rebowl");
+    match.press("rebowl");
     match.wait(kVideoSeconds);
     match.post(kBowled);
-    EXPECT_FALSE(match.shows("Rebowl"));
+    EXPECT_FALSE(match.shows("rebowl"));
     EXPECT_EQ(match.status().ScoreStr, "4-1");
 }
 
 TEST(RebowlOffer, AVideoClosedEarlyEndsAsIfDeclined) {
     ScoredMatch match{{.offers = true}};
     match.post(kBowled);
-    match.press("Rebowl");
+    match.press("rebowl");
     match.wait(1);
     match.press("CloseAd");
     ASSERT_TRUE(match.awaitBall());

@@ -60,7 +60,7 @@ void Batter::update() {
 void Batter::takeGuard() {
     stage_ = Stage::Ready;
     lofts_ = random_.chance(ability_.lofts);
-    if (!hands_.onKeys() && lofts_ != BattingControls::instance()->lofted()) hands_.press(lofts_ ? "Loft" : "Grounded");
+    if (!hands_.onKeys() && lofts_ != BattingControls::instance()->lofted()) hands_.press(lofts_ ? "loft" : "grounded");
 }
 
 float Batter::chooseHeading() {
@@ -103,7 +103,7 @@ void Batter::runIfSafe() {
     const bool comingBack = distance <= lastBallDistance_;
     lastBallDistance_ = distance;
     if (!BattingControls::instance()->offersRun() || comingBack || distance < ability_.safeRunMetres) return;
-    hands_.onKeys() ? hands_.type(Key::D) : void(hands_.press("Run"));
+    hands_.onKeys() ? hands_.type(Key::D) : void(hands_.press("run"));
 }
 
 }  // namespace cricket::autoplay

@@ -14,7 +14,7 @@ namespace {
 constexpr float kChancePerStep = 1.0F / 90;
 constexpr std::array kKeys{Key::A,    Key::S,    Key::S,     Key::D,     Key::C,     Key::Up,
                            Key::Down, Key::Left, Key::Right, Key::Space, Key::Enter, Key::Escape};
-constexpr std::array<std::string_view, 1> kWaysOut{"QuitYes"};
+constexpr std::array<std::string_view, 1> kWaysOut{"quitLeave"};
 
 enum class Whim { Tap, Key, Button, Background };
 constexpr std::array kWhims{Whim::Tap, Whim::Tap, Whim::Tap,    Whim::Key,    Whim::Key,
@@ -36,7 +36,7 @@ void Chaos::update() {
 }
 
 bool Chaos::forbidden(const Button& button) const {
-    return std::ranges::count(kWaysOut, button.name) > 0 || (button.name == "Rebowl" && !takesRebowls_);
+    return std::ranges::count(kWaysOut, button.name) > 0 || (button.name == "rebowl" && !takesRebowls_);
 }
 
 void Chaos::strayTap() {

@@ -23,18 +23,18 @@ struct Answer {
 };
 
 constexpr std::array<Answer, 12> kAnswers{{
-    {"BattingCardContinue"},
-    {"BowlingCardContinue"},
-    {"BattingCardBack"},
-    {"BowlingCardBack"},
-    {"OverSummaryContinue"},
-    {"TargetContinue"},
-    {"Resume"},
-    {"QuitNo"},
+    {"battingCardContinue"},
+    {"bowlingCardContinue"},
+    {"battingCardBack"},
+    {"bowlingCardBack"},
+    {"overSummaryContinue"},
+    {"targetContinue"},
+    {"resume"},
+    {"quitStay"},
     {"settingsBack"},
-    {"popupButton0"},
-    {"Skip", 0.15F},
-    {"RebowlDecline", 0.15F},
+    {"popupButton1"},
+    {"skip", 0.15F},
+    {"rebowlDecline", 0.15F},
 }};
 
 }  // namespace
@@ -70,7 +70,7 @@ bool MatchPlayer::readScreen() {
 }
 
 bool MatchPlayer::answer(const Button& button) {
-    if (options_.takesRebowls && button.name.starts_with("Rebowl")) return hands_.press("Rebowl");
+    if (options_.takesRebowls && button.name.starts_with("rebowl")) return hands_.press("rebowl");
     const auto answer = std::ranges::find(kAnswers, button.name, &Answer::button);
     return answer != kAnswers.end() && random_.chance(answer->chance) && hands_.press(button);
 }
