@@ -21,6 +21,7 @@ void ScoredMatch::open(bool fromSave) {
     setup.GameStartsFromSave = fromSave;
     autoplay::enterStadium(*session_);
     session_->platform().device.online = terms_.offers;
+    GameController::tutorials = {true, true, true};
     scorer_.emplace(*session_);
 }
 

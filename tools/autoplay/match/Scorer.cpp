@@ -37,6 +37,8 @@ BallResult Scorer::resultOf(const Call& call) {
 }
 
 void Scorer::post(const BallResult& result) {
+    // Skipping is what makes the field stand still, as it does by itself once it has posted a ball.
+    MatchController::instance()->SkipReplay();
     GameMode::instance()->UpdateCurrentBall(result);
     session_.step();
 }
