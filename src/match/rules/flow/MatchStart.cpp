@@ -22,6 +22,7 @@
 #include "match/rules/scoring/Squads.h"
 #include "match/rules/scoring/Streaks.h"
 #include "match/simulation/AIFieldingSetupManager.h"
+#include "services/RatePrompt.h"
 
 namespace cricket::rules {
 namespace {
@@ -136,6 +137,7 @@ void startMatch(Crew& crew) {
     }
     std::string& tournamentStatus = GameController::cup.tournamentStatus;
     tournamentStatus = preferences().getString("tstatus", tournamentStatus);
+    RatePrompt::countCustomEvent();
 }
 
 }  // namespace cricket::rules
