@@ -25,7 +25,8 @@ bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) {
     const MatchProgress& match = GameController::match;
     if (GameController::inMode(PlayMode::SuperOver) && match.InningsCompleted) return true;
     const int score = GameController::battingTeam().currentMatchScores + runInThisBall;
-    return (match.currentInnings == 1 && score >= match.TargetToChase) || currentMatchWickets >= match.totalWickets;
+    const bool chasing = match.currentInnings == 1 && !GameController::inMode(PlayMode::TestMatch);
+    return (chasing && score >= match.TargetToChase) || currentMatchWickets >= match.totalWickets;
 }
 
 void DeadBall::call(float delay, Sequence ruling) {
