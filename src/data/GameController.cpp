@@ -1,5 +1,6 @@
 #include "data/GameController.h"
 
+#include "data/achievements/AchievementTable.h"
 #include "data/save/AutoSave.h"
 #include "data/text/Text.h"
 
@@ -35,6 +36,7 @@ void GameController::reset() {
     tutorials = {};
     menu = {};
     sndController = nullptr;
+    AchievementTable::achie15 = false;
     AutoSave::over = {};
     AutoSave::trajectory = {};
     AutoSave::carried = {};

@@ -73,12 +73,10 @@ TEST_F(PlayerPrefs, SigningOutEmptiesTheWalletButLeavesStoredTournaments) {
     SavePlayerPrefs::SaveSixCount();
     EXPECT_EQ(GameController::wallet.sixMeterCount, 9);
     GameController::league.PremierLeagueMatchIndex = 12;
-    GameController::league.PremierLeaguePointsTable = {"row"};
 
     SavePlayerPrefs::OnSignOut();
     for (const char* key : {"userCoins", "userTickets", "userXP", "ArcadeSixes"}) EXPECT_EQ(stored(key), 0) << key;
     EXPECT_EQ(GameController::league.PremierLeagueMatchIndex, 0);
-    EXPECT_EQ(GameController::league.PremierLeaguePointsTable.size(), 1u);
     EXPECT_EQ(preferences().getString("tour"), "semi");
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "autoplay/league/LeagueCommand.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
 #include "data/GameController.h"
@@ -78,6 +79,25 @@ void addBookCommand(CLI::App& app) {
     command.callback([overs] { bookMatch(*overs, std::cin, printLine); });
 }
 
+void addLeagueCommand(CLI::App& app) {
+    struct Options {
+        LeagueOptions league;
+        std::string profile;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *app.add_subcommand("league", "Play from the splash until a premier league is over");
+    command.add_option("--seed", options->league.seed, "Of the whole run");
+    command.add_option("--overs", options->league.overs, "Overs a side in a new league")
+        ->check(CLI::IsMember({10, 20}));
+    command.add_option("--profile", options->profile, "A folder to carry on from and save to; none keeps nothing");
+    addSkillAndChaos(command, options->league.player);
+
+    command.callback([options] {
+        if (options->profile.empty()) return playLeague(options->league, nullptr, printLine);
+        playLeagueIn(options->profile, options->league, printLine);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +107,7 @@ int main(int argc, char** argv) {
         app.require_subcommand(1);
         addMatchCommand(app);
         addBookCommand(app);
+        addLeagueCommand(app);
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -55,7 +55,7 @@ PremierLeagueMatchInfo addFixtureCard(Widget& list, int index) {
         .playButton = play,
         .playText = play.label(),
         .amount = fee,
-        .ticketAmount = kit::label(fee, alongRight(50), "", display(34, kText, Align::Left)),
+        .ticketAmount = named(kit::label(fee, alongRight(50), "", display(34, kText, Align::Left)), "entryFeeDue"),
         .yetToPlayGO = later,
     };
 }

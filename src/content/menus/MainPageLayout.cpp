@@ -2,6 +2,7 @@
 
 #include "content/menus/Layouts.h"
 #include "content/menus/MenuParts.h"
+#include "content/services/Backdrop.h"
 #include "engine/scene/Scene.h"
 #include "frontend/shell/MainPage.h"
 
@@ -69,7 +70,7 @@ Widget& addMainPage(Scene& scene, std::vector<WalletLabels> wallets) {
     Widget& holder = kit::screen(scene, "mainPage", kit::Layer::Page);
     addEdgeShade(holder);
     Widget& area = kit::safeArea(scene, holder);
-    addLogo(area, pinned(anchor::kTopLeft, {kMargin, -16}, {354, 120}));
+    addGameTitle(kit::group(area, pinned(anchor::kTopLeft, {kMargin, -kGap}, {360, 130})), {0, 0}, 0.5F);
     wallets.push_back(addWallet(area));
     kit::FaceButton& daily = addOffer(area, 3, {"dailyReward", "DAILY REWARD", kit::ButtonLook::Good, art("gift")});
 

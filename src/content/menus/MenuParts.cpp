@@ -38,6 +38,11 @@ std::string iconOf(Currency currency) {
     return art(currency == Currency::Coins ? "coin" : "ticket");
 }
 
+Label& named(Label& label, std::string name) {
+    label.name = std::move(name);
+    return label;
+}
+
 Page addPage(Scene& scene, const std::string& name, std::string title, kit::Layer layer) {
     Widget& holder = kit::screen(scene, name, layer, 0.38F);
     addEdgeShade(holder);
@@ -69,21 +74,6 @@ Label& addFooterLine(const Page& page, std::string text, float width) {
 
 WalletLabels addWallet(Widget& area) {
     return {addBalance(area, 2 * kMargin + kChipSize.x, Currency::Coins), addBalance(area, kMargin, Currency::Tickets)};
-}
-
-void addLogo(Widget& parent, Placement placement) {
-    Widget& logo = kit::group(parent, placement);
-    const float height = placement.size.y;
-    const float left = height * 0.98F;
-    const float width = placement.size.x - left;
-    kit::picture(logo, alongLeft(height * 0.91F), art("emblem"));
-    kit::label(logo, pinned(anchor::kTopLeft, {left, -height * 0.04F}, {width, height * 0.56F}), "VARENTA",
-               shadowed(display(height * 0.64F)));
-    Panel& band =
-        kit::panel(logo, pinned(anchor::kTopLeft, {left, -height * 0.6F}, {width, height * 0.28F}), kAccentBand);
-    TextStyle spaced = display(height * 0.26F);
-    spaced.tracking = height * 0.1F;
-    kit::label(band, {}, "CRICKET", spaced);
 }
 
 Image& addShowpiece(Widget& parent, Placement placement, const std::string& path, Color glow) {

@@ -20,6 +20,9 @@ inline constexpr float kDialogDim = 0.72F;
 std::string art(std::string_view name);
 std::string iconOf(Currency currency);
 
+/// For a label that tests and the automatic player read.
+Label& named(Label& label, std::string name);
+
 /// A hidden page in front of the ground. The middle of its header is left free for the banner ad.
 struct Page {
     Widget& holder;
@@ -42,8 +45,6 @@ Label& addFooterLine(const Page& page, std::string text, float width);
 /// Both balances, in the top right corner.
 WalletLabels addWallet(Widget& area);
 
-/// The shield and the game's name.
-void addLogo(Widget& parent, Placement placement);
 /// A picture in a sunburst, which spreads a little beyond `placement`.
 Image& addShowpiece(Widget& parent, Placement placement, const std::string& path, Color glow = theme::kGold);
 

@@ -24,6 +24,7 @@ MatchSummary::Innings addInnings(Widget& card, int index) {
         kit::group(card, alongTop(kInningsHeight - 6, kMargin + (kInningsHeight + kGap) * index, kMargin));
     const TeamBadge team = addTeamBand(innings, alongTop(82));
     team.name.placement = stretched(100, 0, 540, 0);
+    team.flag.name = "crest" + std::to_string(index);
     return {
         .team = team,
         .shortName = kit::label(*team.plate, alongRight(90, 420), "", display(34, kTextSoft, Align::Right)),
@@ -37,11 +38,6 @@ Button& addSummaryButton(Widget& area, int place, std::string name, std::string 
     constexpr Vec2 kSize{220, kButtonHeight};
     return kit::button(area, pinned(anchor::kBottomLeft, {kMargin + 4 + (kSize.x + kGap) * place, 26}, kSize),
                        {std::move(name), std::move(text), kit::ButtonLook::Secondary});
-}
-
-Label& named(Label& label, std::string name) {
-    label.name = std::move(name);
-    return label;
 }
 
 }  // namespace

@@ -38,13 +38,12 @@ void addSevenDayCalendar(Scene& scene) {
     std::vector<SevenDaysRewardInfo> tiles;
     for (int day = 0; day < SevenDaysRewards::kDays; ++day) tiles.push_back(addDayTile(row, day));
 
-    // An ad may cover the picture in the middle of the screen.
-    const kit::Dialog claim = kit::dialog(holder, {1160, 430}, "YOUR REWARD");
-    addShowpiece(claim.card, centred({0, 0}, {280, 220}), art("coins-large"));
-    kit::picture(claim.card, centred({-385, 60}, Vec2{110}), iconOf(Currency::Coins));
-    const auto addAnswer = [&claim](float y, const kit::ButtonSpec& spec) -> Button& {
-        return kit::button(claim.card, centred({385, y}, {300, 76}), spec);
-    };
+    // Narrow enough to leave the right of the screen to an ad.
+    const kit::Dialog claim = kit::dialog(holder, {600, 460}, "YOUR REWARD");
+    addShowpiece(claim.body, pinned(anchor::kTop, {0, -24}, {230, 184}), art("coins-large"));
+    const auto [noThanks, doubleIt] = addAnswers(
+        claim, {.name = "calendarNoThanks", .text = "NO THANKS", .look = kit::ButtonLook::Secondary, .key = Key::Enter},
+        {"calendarDouble", "DOUBLE IT", kit::ButtonLook::Good, art("video")});
 
     scene.add<SevenDaysRewards>(
         "SevenDaysRewards",
@@ -54,12 +53,10 @@ void addSevenDayCalendar(Scene& scene) {
             .box2 = claim.card,
             .ClaimButton = kit::button(calendar.buttons, kit::inRow(0, 1, kDialogButtonSize),
                                        {.name = "calendarClaim", .text = "CLAIM", .key = Key::Enter}),
-            .Claim2xButton = addAnswer(50, {"calendarDouble", "DOUBLE IT", kit::ButtonLook::Good, art("video")}),
-            .NoThanksButton = addAnswer(-56, {.name = "calendarNoThanks",
-                                              .text = "NO THANKS",
-                                              .look = kit::ButtonLook::Secondary,
-                                              .key = Key::Enter}),
-            .ClaimedAmountText = kit::label(claim.card, centred({-385, -56}, {330, 100}), "", display(92, kGold)),
+            .Claim2xButton = doubleIt,
+            .NoThanksButton = noThanks,
+            .ClaimedAmountText =
+                kit::label(claim.body, centred({0, 44}, {400, 88}, anchor::kBottom), "", display(80, kGold)),
             .packages = std::move(tiles),
         });
 }

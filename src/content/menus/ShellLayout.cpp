@@ -1,6 +1,7 @@
 #include "content/menus/Layouts.h"
 #include "content/menus/MenuParts.h"
 #include "content/services/AdBreak.h"
+#include "content/services/Backdrop.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "frontend/shell/LoadingPanel.h"
@@ -117,8 +118,8 @@ void addSettingsPage(Scene& scene) {
 }  // namespace
 
 Image& addLoadingArt(Scene& scene, Widget& holder) {
-    kit::picture(holder, {}, art("floodlit-ground")).fit = ImageFit::Cover;
-    addLogo(holder, centred({0, 96}, {560, 190}));
+    addDuskBackdrop(holder);
+    addGameTitle(holder, {0, 90});
     Widget& progress = kit::group(holder, centred({0, 96}, {560, 64}, anchor::kBottom));
     addSpinner(scene, progress, pinned(anchor::kTopLeft, {0, 0}, Vec2{38}));
     kit::label(progress, pinned(anchor::kTopLeft, {48, 0}, {300, 38}), "LOADING",

@@ -58,6 +58,7 @@ const Achievement& AchievementTable::at(int index) {
 
 void AchievementTable::SetAchievementValues(int index) {
     const Keys keys(index);
+    achie15 = index == kCount;
     Preferences& store = preferences();
     const int count = addToCount(store.getInt(keys.count, 0), 1);
     const int limit = store.getInt(keys.limit, kFirstLimit);

@@ -17,6 +17,9 @@ struct AchievementTable {
 
     static constexpr int kCount = 15;
 
+    /// Whether the last one counted was the fifteenth, for winning a match.
+    static inline bool achie15 = false;
+
     static const Achievement& at(int index);
 
     /// Counts one more and works out the coins waiting, with a bonus for completing the level. Does nothing once

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace cricket {
 
@@ -27,6 +26,7 @@ struct CupProgress {
     std::string finalList;
 };
 
+/// Where the league stands. Its results, table and bracket are in the preference store.
 struct LeagueProgress {
     /// "0&", then the 45 fixtures of the ten teams' round robin in the order of play.
     static constexpr std::string_view PremierLeagueSchedule =
@@ -34,14 +34,8 @@ struct LeagueProgress {
         "0-4|2-3|5-6|7-9|0-3|2-7|4-5|1-6|9-3|0-2|1-5|0-8|7-3|6-9|2-4|5-8|7-8|1-2|0-7|1-9";
 
     int PremierLeagueTournamentStage = 0;      ///< 0 during the round robin; the play-offs follow.
-    int PremierLeagueMatchIndex = 0;           ///< The next fixture of the schedule.
+    int PremierLeagueMatchIndex = 0;           ///< The next fixture of the schedule, or of the play-off stage.
     int PremierLeagueMyCurrentMatchIndex = 0;  ///< The next of the user's own fixtures.
-    std::string PremierLeagueData;
-    std::string PremierLeagueTeamWonIndexStr;
-    std::string StoredPremierLeagueSeriesResult;
-    std::vector<std::string> PremierLeaguePointsTable;  ///< One row a team.
-    std::vector<int> PremierLeagueSortedPointsTable;    ///< Team indices, the leader first.
-    std::vector<std::string> PremierLeagueMatchDetails;
 };
 
 struct WorldCupProgress {
@@ -57,12 +51,6 @@ struct WorldCupProgress {
     int WCTournamentStage = 0;
     int WCLeagueMatchIndex = 0;
     int WCMyCurrentMatchIndex = 0;
-    std::string WCLeagueData;
-    std::string WCTeamWonIndexStr;
-    std::string StoredWCTournamentResult;
-    std::vector<std::string> WCPointsTable;
-    std::vector<int> WCSortedPointsTable;
-    std::vector<std::string> WCMatchDetails;
 };
 
 }  // namespace cricket

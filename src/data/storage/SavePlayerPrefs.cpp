@@ -93,15 +93,8 @@ void SavePlayerPrefs::SetQuickPlayList() {
 }
 
 void SavePlayerPrefs::ClearAllTournamentProgress() {
-    // The tables and fixture texts stay: the pages rebuild them.
-    LeagueProgress& league = GameController::league;
-    league = {.PremierLeaguePointsTable = league.PremierLeaguePointsTable,
-              .PremierLeagueSortedPointsTable = league.PremierLeagueSortedPointsTable,
-              .PremierLeagueMatchDetails = league.PremierLeagueMatchDetails};
-    WorldCupProgress& worldCup = GameController::worldCup;
-    worldCup = {.WCPointsTable = worldCup.WCPointsTable,
-                .WCSortedPointsTable = worldCup.WCSortedPointsTable,
-                .WCMatchDetails = worldCup.WCMatchDetails};
+    GameController::league = {};
+    GameController::worldCup = {};
     GameController::levels.LevelId = 0;
     GameController::levels.CurrentLevelCompleted = 0;
 }

@@ -21,6 +21,7 @@
 #include "frontend/shell/NavigationBack.h"
 #include "frontend/shell/Popups.h"
 #include "frontend/tournament/League.h"
+#include "services/RatePrompt.h"
 #include "services/ads/TarvikAdManager.h"
 
 namespace cricket {
@@ -65,6 +66,7 @@ void PremierLeague::ShowMe() {
     widgets_.pageTitleText.setText(titleOf(PlayMode::PremierLeague));
     DisplaySeriesInfo();
     widgets_.holder.show();
+    RatePrompt::showIfDue();
 }
 
 void PremierLeague::HideMe() {

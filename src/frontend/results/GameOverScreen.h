@@ -14,6 +14,8 @@ public:
     /// Moves the tournament on, pays the coins and deletes the saved match, all in one step and so in one commit.
     /// Only the first call books; the others just give its answer again.
     const Settlement& DisPlayResult();
+    /// None until the result has been booked.
+    const std::optional<Settlement>& settlement() const { return settlement_; }
 
     void GameQuit();
 

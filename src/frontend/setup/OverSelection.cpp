@@ -9,6 +9,7 @@
 #include "frontend/setup/TeamSelection.h"
 #include "frontend/shell/MainPage.h"
 #include "frontend/shell/NavigationBack.h"
+#include "services/RatePrompt.h"
 #include "services/ads/TarvikAdManager.h"
 
 namespace cricket {
@@ -29,6 +30,7 @@ void OverSelection::ShowMe() {
     widgets_.NextButton.hide();
     CheckForMode();
     widgets_.Holder.setVisible(!GameController::inMode(PlayMode::TestMatch));
+    RatePrompt::showIfDue();
 }
 
 void OverSelection::CheckForMode() {

@@ -12,7 +12,8 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
-constexpr std::string_view kDamagedNotice = "Your saved progress was damaged. It has been set aside, and you start afresh.";
+constexpr std::string_view kDamagedNotice =
+    "Your saved progress was damaged. It has been set aside, and you start afresh.";
 
 int stepsPerFrame(int targetFrameRate) {
     return targetFrameRate > 0 ? std::max(1, static_cast<int>(std::lround(1 / (kStepSeconds * targetFrameRate)))) : 1;
@@ -26,7 +27,7 @@ DesktopPlatform::DesktopPlatform(const std::string& profileFolder, const WindowO
       window_(window),
       renderer_(std::make_unique<Renderer>()),
       device_(window_, toasts_, services_.settings.reachability),
-      store_(profileFolder + "/progress.db") {
+      store_(progressFileIn(profileFolder)) {
     if (store_.wasDamaged()) toasts_.show(kDamagedNotice);
 }
 

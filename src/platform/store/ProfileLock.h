@@ -18,6 +18,11 @@ private:
     int descriptor_ = -1;
 };
 
+/// The file in a profile folder that holds the preferences.
+inline std::string progressFileIn(const std::string& folder) {
+    return folder + "/progress.db";
+}
+
 /// Where this user's progress is kept unless the command line says otherwise.
 std::string defaultProfileFolder();
 

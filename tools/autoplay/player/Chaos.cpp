@@ -36,6 +36,7 @@ void Chaos::update() {
 }
 
 bool Chaos::forbidden(const Button& button) const {
+    if (std::ranges::count(alsoForbidden_, button.name) > 0) return true;
     return std::ranges::count(kWaysOut, button.name) > 0 || (button.name == "rebowl" && !takesRebowls_);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "autoplay/player/Hands.h"
 #include "engine/core/Random.h"
 
@@ -13,6 +16,8 @@ public:
         : hands_(hands), random_(random), takesRebowls_(takesRebowls) {}
 
     void update();
+    /// More buttons to leave alone, by name.
+    void forbid(std::vector<std::string_view> buttonNames) { alsoForbidden_ = std::move(buttonNames); }
 
 private:
     bool forbidden(const Button& button) const;
@@ -23,6 +28,7 @@ private:
     Hands& hands_;
     Random& random_;
     bool takesRebowls_;
+    std::vector<std::string_view> alsoForbidden_;
 };
 
 }  // namespace cricket::autoplay
