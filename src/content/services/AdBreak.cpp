@@ -14,9 +14,9 @@ void addAdLoadingScreen(Scene& scene) {
     constexpr float kMiddle = -120;
     Widget& holder = kit::screen(scene, "AdBreak", kit::Layer::Loading, 1);
     addDuskBackdrop(holder, 0.3F);
-    addGameTitle(holder, {kMiddle, 90}, 0.75F);
-    kit::label(holder, centred({kMiddle, -80}, {600, 56}), "BACK IN A MOMENT", shadowed(display(48)));
-    Image& bar = kit::progressBar(holder, centred({kMiddle, -132}, {540, 20}));
+    addGameTitle(holder, {kMiddle, 80}, 0.85F);
+    kit::label(holder, centred({kMiddle, -236}, {600, 56}), "BACK IN A MOMENT", shadowed(display(48)));
+    Image& bar = kit::progressBar(holder, centred({kMiddle, -284}, {540, 20}));
     scene.add<AdLoadingScreen>("AdLoadingScreen", AdLoadingScreen::Widgets{holder, bar});
 }
 

@@ -52,9 +52,10 @@ void addPoster(Widget& screen) {
     kit::picture(screen, centred({-320, 30}, {560, 560}), "menus/rays.svg", kGold.withAlpha(0.55F));
     kit::picture(screen, centred({-320, 30}, {340, 340}), "menus/cup.svg");
     kit::label(screen, centred({220, 90}, {640, 120}), "LIFT THE CUP", shadowed(display(124, kText, Align::Left)));
-    kit::label(screen, centred({220, -24}, {640, 90}),
+    Panel& plate = kit::panel(screen, centred({210, -34}, {620, 104}), kGlass);
+    kit::label(plate, stretched(kMargin, kGap, kMargin, kGap),
                "Take your team through the premier league: nine rivals, the play-offs, and one final.",
-               shadowed(paragraph(27, Align::Left)));
+               paragraph(25, Align::Left));
     addHouseMark(screen, anchor::kTopLeft, {32, -38}, 36);
 }
 

@@ -14,11 +14,15 @@ using namespace theme;
 namespace {
 
 constexpr float kLoadingSeconds = 1.5F;
-constexpr float kDim = 0.7F;
+
+Widget& addGate(Scene& scene, const std::string& name) {
+    Widget& holder = kit::screen(scene, name, kit::Layer::Popup, 1);
+    addDuskBackdrop(holder, 0.25F);
+    return holder;
+}
 
 SplashPolicyPanel addPolicyPanel(Scene& scene) {
-    Widget& holder = kit::screen(scene, "PolicyPanel", kit::Layer::Popup, 1);
-    addDuskBackdrop(holder, 0.25F);
+    Widget& holder = addGate(scene, "PolicyPanel");
     Widget& buttons = addNotice(
         holder, {"YOUR PRIVACY", "menus/emblem.svg", "WELCOME TO VARENTA CRICKET",
                  "This build sends nothing anywhere. Your progress, your choices and a short record of the ads you "
@@ -35,7 +39,7 @@ DemoLoading& addLoader(Scene& scene) {
     Image& bar = kit::progressBar(page, centred({0, 64}, {560, 20}, anchor::kBottom));
     kit::label(page, centred({0, 102}, {560, 36}, anchor::kBottom), "LOADING", shadowed(display(30)));
 
-    Widget& update = kit::screen(scene, "UpdateGamePanel", kit::Layer::Popup, kDim);
+    Widget& update = addGate(scene, "UpdateGamePanel");
     Widget& buttons = addNotice(update, {"UPDATE NEEDED", "menus/ball.svg", "TIME FOR THE NEW BALL",
                                          "A newer version of the game is out. Update to carry on playing."});
     return scene.add<DemoLoading>("DemoLoading", LoadingPlan{bar, kLoadingSeconds, scene.buildIndex() + 1}, update,
