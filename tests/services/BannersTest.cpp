@@ -76,9 +76,10 @@ TEST_F(Banners, ACollapsibleBannerIsFoldedAwayAfterItIsClosedOrRefreshed) {
 }
 
 TEST_F(Banners, TheRectangleRefreshesUnseenUntilItIsWanted) {
+    settings.remote["AdsSettings"] = R"({"MRecRefreshRate":6})";
     launchAndAccept();
     game.run(25);
-    EXPECT_EQ(count("max load MRec"), 3);
+    EXPECT_EQ(count("max load MRec"), 5);
     for (const char* wayOff : {"MrecHide", "MrecDestroy"}) {
         EXPECT_FALSE(canPress("HouseRectangle"));
         tap("MrecShow");

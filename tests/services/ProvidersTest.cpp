@@ -81,6 +81,7 @@ TEST_F(Providers, TheRatePromptWaitsItsTurnAndStopsAfterAYes) {
     const auto askedAfter = [&](int matches, const char* answer) {
         for (int match = 0; match < matches; ++match) RatePrompt::countCustomEvent();
         RatePrompt::showIfDue();
+        game.step();
         return game.tap(answer);
     };
     launchAndSettle();

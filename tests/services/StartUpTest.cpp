@@ -144,11 +144,7 @@ TEST(SmallDevice, GoesWithoutMaxUnlessTheRemoteSettingsAllowIt) {
         ServicesRig rig;
         rig.device.details.memoryMegabytes = each.megabytes;
         rig.settings.remote["AdsSettings"] = each.remote;
-        // The form gives the fetch time to arrive first.
-        rig.settings.consentRegion = ConsentRegion::Eea;
         rig.launchAndSettle();
-        rig.tap("ConsentAgree");
-        rig.game.run(6);
         rig.tap("MrecShow");
         EXPECT_EQ(rig.canPress("HouseRectangle"), each.max);
         rig.tap("ShowRewarded");

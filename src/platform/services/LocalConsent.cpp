@@ -8,6 +8,8 @@ namespace cricket::platform {
 namespace {
 
 constexpr std::size_t kPurposeCount = 11;
+/// Lets the remote settings arrive before the networks that read them start.
+constexpr float kLookUpSeconds = 0.15F;
 
 }  // namespace
 
@@ -20,7 +22,7 @@ void LocalConsent::updateInformation(ConsentRequest request, Answer answer) {
     }
     // A child can't consent, so isn't asked.
     required_ = !request.underAge && (request.forceEea || settings.consentRegion == ConsentRegion::Eea);
-    context_.courier.send(answer, std::nullopt);
+    tasks_.afterReal(kLookUpSeconds, [this, answer] { context_.courier.send(answer, std::nullopt); });
 }
 
 bool LocalConsent::canRequestAds() const {

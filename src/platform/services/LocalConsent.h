@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/TaskOwner.h"
 #include "services/sdk/ConsentSdk.h"
 
 namespace cricket::platform {
@@ -23,6 +24,7 @@ private:
     void showForm(Answer answer, bool takesFocus);
 
     ProviderContext& context_;
+    TaskOwner tasks_;
     bool required_ = false;
 };
 

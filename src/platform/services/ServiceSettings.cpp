@@ -90,7 +90,8 @@ void readRemote(const Entry& entry, ServiceSettings& settings) {
 }
 
 int readCount(const Entry& entry) {
-    if (!entry.value.is_number_unsigned() || entry.value > std::numeric_limits<int>::max()) entry.reject("a count");
+    constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (!entry.value.is_number_unsigned() || entry.value.get<std::uint64_t>() > kLargest) entry.reject("a count");
     return entry.value.get<int>();
 }
 
