@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "autoplay/gallery/Chapters.h"
 #include "autoplay/league/LeagueCommand.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
@@ -16,6 +17,8 @@ using namespace cricket;
 using namespace cricket::autoplay;
 
 constexpr int kMostMatches = 1'000'000;
+constexpr int kSmallestScreenSide = 240;
+constexpr int kLargestScreenSide = 4096;
 
 /// An option that takes one of a few words, and only those.
 template <class Value>
@@ -98,6 +101,29 @@ void addLeagueCommand(CLI::App& app) {
     });
 }
 
+void addGalleryCommand(CLI::App& app) {
+    struct Options {
+        std::string out = "gallery";
+        std::array<int, 2> size{1280, 720};
+        std::vector<std::string> chapters;
+    };
+    const auto options = std::make_shared<Options>();
+    for (const Chapter& chapter : kChapters) options->chapters.emplace_back(chapter.name);
+    CLI::App& command = *app.add_subcommand("gallery", "Picture every screen, camera view and clip");
+    command.add_option("--out", options->out, "The folder for the pictures");
+    command.add_option("--size", options->size, "Width and height of the screen, as in 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(kSmallestScreenSide, kLargestScreenSide));
+    command.add_option("--only", options->chapters, "Which chapters")->check(CLI::IsMember(options->chapters));
+
+    command.callback([options] {
+        Gallery gallery{options->out, options->size[0], options->size[1], printLine};
+        for (const Chapter& chapter : kChapters) {
+            if (std::ranges::count(options->chapters, chapter.name) > 0) chapter.take(gallery);
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +134,7 @@ int main(int argc, char** argv) {
         addMatchCommand(app);
         addBookCommand(app);
         addLeagueCommand(app);
+        addGalleryCommand(app);
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

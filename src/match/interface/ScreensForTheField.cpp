@@ -7,6 +7,7 @@
 #include "match/interface/pause/ResumeCountdown.h"
 #include "match/interface/strip/ScoreBoard.h"
 #include "match/interface/strip/SixMeters.h"
+#include "match/interface/trajectory/BallSimulationManager.h"
 
 namespace cricket {
 
@@ -84,6 +85,10 @@ PreviewScreen::instance()->showFieldChangedAlert(shown);
 
 void ScreensForTheField::previewCameraSwitched(bool on) {
 if (ScoreBoard::instance()->isShown()) PreviewScreen::instance()->Hide(on);
+}
+
+void ScreensForTheField::recordFlight(const RecordedFlight& flight) {
+    BallSimulationManager::instance()->SetTempData(flight);
 }
 
 void ScreensForTheField::clearForCloseUp() {

@@ -31,6 +31,7 @@ public:
     void showFieldChangedAlert(bool shown) override;
     void previewCameraSwitched(bool on) override;
 
+    void recordFlight(const RecordedFlight& flight) override;
     void clearForCloseUp() override;
 
     void beginResumeCountdown() override;

@@ -18,6 +18,18 @@ struct FieldMap {
     std::optional<glm::vec3> ball;                      ///< Once it has been released.
 };
 
+/// All that is needed to fly a delivery again.
+struct RecordedFlight {
+    float angle = 0;  ///< The heading on the ground, in degrees.
+    float horizontalSpeed = 0;
+    float projectileHeight = 0;
+    float spotLength = 0;  ///< Metres from the release to the bounce.
+    float swingValue = 0;
+    float spinValue = 0;  ///< Degrees of turn off the pitch.
+
+    bool operator==(const RecordedFlight&) const = default;
+};
+
 /// What the field shows on, and reads from, the screens of the match. Several of these are called in every step.
 class MatchScreens {
 public:
@@ -54,6 +66,9 @@ public:
     virtual void showFieldChangedAlert(bool shown) = 0;
     /// The view of the running takes the map's corner: while the score strip is up, one shows or the other.
     virtual void previewCameraSwitched(bool on) = 0;
+
+    /// For the trajectory view, as the ball leaves the bowler's hand.
+    virtual void recordFlight(const RecordedFlight& /*flight*/) {}
 
     /// Hides the score strip, the field preview, both sets of controls and the pause screen, for an umpire's signal.
     virtual void clearForCloseUp() = 0;

@@ -82,6 +82,7 @@ void addBattingControls(Scene& scene, Widget& hud) {
     Widget& shots = group(all);
     const Vec2 aboveLoft = kLoftButtonCentre + Vec2{0, kShotButtonSize.y / 2 + 22};
     Widget& loftMeter = group(shots, centred(aboveLoft, {kShotButtonSize.x, 26}, anchor::kBottomRight));
+    loftMeter.name = "loftMeter";
     const TimingMeter timing = addTimingMeter(hud);
     const PanelStyle selected = lit(kAccentLight, kAccent);
 

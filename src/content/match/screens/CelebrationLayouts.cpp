@@ -49,6 +49,7 @@ Tween sweepAcross(Widget& widget, float totalSeconds, float slideSeconds) {
 
 Widget& addBanner(Widget& holder, const Banner& banner) {
     Widget& root = group(holder);
+    root.name = std::string{banner.art} + "Banner";
     panel(root, centred({70, -92}, {720, 16}), band(banner.color));
     panel(root, centred({110, 92}, {720, 8}), band(kWhite));
     Panel& plate = panel(root, centred({90, 0}, {760, 156}), kNavyBand);

@@ -99,12 +99,14 @@ void addTutorial(Scene& scene, Widget& hud) {
 
     Widget& shot = addLesson(hud, kShot);
     Widget& batsman = group(shot, centred({0, 100}, {0, 0}));
+    Widget& flying = group(batsman);
+    flying.name = "shotArrows";
     std::array<Widget*, Tutorial::kArrows> arrows{};
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         const float degrees = 45.F * static_cast<float>(i);
         // These stay when the flying ones have faded.
         addArrow(batsman, Vec2{-sinDeg(degrees), cosDeg(degrees)} * 118.F, degrees).alpha = 0.55F;
-        arrows[i] = &addArrow(batsman, {0, 0}, degrees);
+        arrows[i] = &addArrow(flying, {0, 0}, degrees);
     }
 
     // The hand must lie over the button that it points at, so this lesson has a canvas of its own.

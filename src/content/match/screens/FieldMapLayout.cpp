@@ -46,6 +46,8 @@ void addFieldMap(Scene& scene, Widget& hud) {
     std::array<Widget*, kPlayersPerSide> fielders{};
     for (Widget*& fielder : fielders) fielder = &addDot(map, kWhite, 10);
     Widget& fieldChoice = group(column);
+    Widget& alert = addPlate(column, "FIELD CHANGED", kGold).plate;
+    alert.name = "fieldChanged";
 
     scene.add<PreviewScreen>(
         "PreviewScreen",
@@ -56,7 +58,7 @@ void addFieldMap(Scene& scene, Widget& hud) {
             .RunnerIcon = addDot(map, kGold, 9),
             .FielderIcon = fielders,
             .circleSize = kMapUnitsPerMetre,
-            .alertPopup = addPlate(column, "FIELD CHANGED", kGold).plate,
+            .alertPopup = alert,
             .FieldRestrictBG = fieldChoice,
             .FieldStatus = addPlate(fieldChoice, "", kNavyMid).label,
             .PrevBtn = addArrow(fieldChoice, -42, {.name = "previousField", .look = ButtonLook::Glass, .icon = "menus/left.svg", .key = Key::Q}),

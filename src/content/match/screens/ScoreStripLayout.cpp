@@ -74,6 +74,9 @@ void addScoreStrip(Scene& scene, Widget& hud) {
     panel(strip, cell(770, 0, 2, kStripSize.y - 16), band(kLine));
     Widget& balls = group(strip, cell(790, kLowerLine, 356));
     const Badge target = addTab(strip, 304, 210, "", kGold);
+    Widget& freeHit = addTab(strip, 980, 124, "FREE HIT", kGood).plate;
+    freeHit.name = "freeHit";
+    balls.name = "overBalls";
 
     scene.add<ScoreBoardBallList>("ScoreBoardBallList");
     scene.add<ScoreBoard>(
@@ -93,7 +96,7 @@ void addScoreStrip(Scene& scene, Widget& hud) {
             .bowlerWickets_Scores = label(strip, cell(1026, kUpperLine, 76), "", display(29, kText, Align::Right)),
             .bowlerTotalOvers = label(strip, cell(1109, kUpperLine - 2, 42), "", text(15, kTextMuted, Align::Left)),
             .drawBalls = [&balls](std::span<const std::string> entries) { drawBalls(balls, entries); },
-            .freeHitGO = addTab(strip, 980, 124, "FREE HIT", kGood).plate,
+            .freeHitGO = freeHit,
             .Powerplay = addTab(strip, 1110, 134, "POWERPLAY", kInfo).plate,
             .TargetBG = target.plate,
             .TargetText = target.label,

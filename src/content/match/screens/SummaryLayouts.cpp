@@ -82,7 +82,7 @@ void addOverSummary(Scene& scene) {
             .holder = holder,
             .firstInnings = addInningsLine(holder, 16),
             .secondInnings = addInningsLine(holder, -110),
-            .CupImage = picture(holder, centred({-232, 158}, {120, 140}), matchArt("crossed-bats")),
+            .CupImage = picture(holder, centred({-232, 158}, {120, 140}), "menus/emblem.svg"),
             .leagueCup = loadTexture("menus/cup.svg"),
             .gameModeName = title,
             .gameModeStage = label(stage, stretched(16, 0, 16, 0), "", display(28, kNavy)),

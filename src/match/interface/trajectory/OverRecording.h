@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/MatchTerms.h"
+#include "match/simulation/MatchScreens.h"
 
 namespace cricket {
 
@@ -11,18 +12,6 @@ struct SavedTrajectory;
 
 /// What came of a delivery; it colours the trail.
 enum class BallOutcome { Dot, Run, Four, Six, Wicket, Unknown };
-
-/// All that is needed to fly a delivery again.
-struct RecordedFlight {
-    float angle = 0;  ///< The heading on the ground, in degrees.
-    float horizontalSpeed = 0;
-    float projectileHeight = 0;
-    float spotLength = 0;  ///< Metres from the release to the bounce.
-    float swingValue = 0;
-    float spinValue = 0;  ///< Degrees of turn off the pitch.
-
-    bool operator==(const RecordedFlight&) const = default;
-};
 
 /// The legal deliveries of one over.
 struct OverRecording {

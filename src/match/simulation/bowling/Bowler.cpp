@@ -74,7 +74,10 @@ void Bowler::checkForLineNoBall() {
 }
 
 void Bowler::ReleaseTheBall() const {
-    play_.ball.launch(FindBowlingParameters(play_.delivery), BallStatus::Bowling);
+    const Delivery& delivery = play_.delivery;
+    const Flight flight = FindBowlingParameters(delivery);
+    play_.ball.launch(flight, BallStatus::Bowling);
+    play_.screens->recordFlight({flight.ballAngle, flight.horizontalSpeed, flight.arc.height, delivery.ballSpotLength(), delivery.swingValue, delivery.spinValue});
     play_.field.bowler->showBall(false);
     play_.facts.ballReleasedTime = clock().now();
 }

@@ -1,0 +1,156 @@
+#include "data/save/AutoSave.h"
+#include "data/text/Text.h"
+#include "match/interface/OnScreen.h"
+#include "match/interface/cards/BowlingScorecard.h"
+#include "match/interface/strip/ScoreBoardBallList.h"
+#include "match/rules/GameMode.h"
+
+namespace cricket {
+namespace {
+
+using autoplay::BallKind;
+using autoplay::Call;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+constexpr Call kDot{};
+constexpr Call kTwo{.runsScored = 2};
+constexpr Call kWide{.kind = BallKind::Wide, .extraRun = 1};
+constexpr Call kBowled{.wicketType = WicketType::Bowled};
+
+std::set<std::string> bowlersOnOffer() {
+    std::set<std::string> rows;
+    for (const Button* button : ui().pressableButtons()) {
+        if (button->name.starts_with("bowler")) rows.insert(button->name);
+    }
+    return rows;
+}
+
+void toBowlingCard(OnScreen& match) {
+    match.await("overSummaryContinue");
+    match.press("overSummaryContinue");
+    match.await("bowlingCard");
+}
+
+TEST(ScoreStrip, ShowsEveryBallOfALongOverAndStartsAfresh) {
+    OnScreen match{Side::User};
+    match.call(kTwo);
+    match.call(kWide, 15);
+    EXPECT_EQ(match.wordsIn("overBalls").size(), 16U);
+    EXPECT_THAT(match.wordsIn("scoreStrip"), IsSupersetOf({"17-0", "0.1(5)", "0-17", "0wd", "POWERPLAY"}));
+    EXPECT_THAT(match.wordsIn("scoreStrip"), Contains(GameController::striker().ScoreboardName.substr(0, 10) + " *"));
+
+    match.call(kDot, 5);
+    match.call(kTwo);
+    EXPECT_THAT(match.wordsIn("overBalls"), ElementsAre("2"));
+}
+
+TEST(ScoreStrip, TheBallListRestoresWhatItSaved) {
+    ScoreBoardBallList list;
+    list.restore("1|Wnb| |4|");
+    list.AddBall("0", "wd");
+    list.SaveBallList();
+    EXPECT_EQ(AutoSave::over.ballListInfo, "1|Wnb|0wd|");
+}
+
+TEST(Summaries, FollowAMatchThroughBothInnings) {
+    OnScreen match{Side::Computer, {.overs = 3}};
+    match.call(kBowled);
+    match.await("batsmanOut");
+    EXPECT_THAT(match.wordsIn("batsmanOut"), Contains(toUpper(GameController::battingTeam().player(0).PlayerName)));
+    match.call(kTwo, 5);
+    match.await("overSummary");
+    EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"10/1", "AFTER 1 OVERS: ", "CURRENT RR: 10.00", "3 OVERS MATCH"}));
+
+    match.call(kTwo, 12);
+    match.await("battingCard");
+    EXPECT_THAT(match.wordsIn("battingCard"), IsSupersetOf({"34-1", "OVERS 3.0(3)", "NOT OUT", "NOT OUT", "200"}));
+    match.press("battingCardContinue");
+    match.press("bowlingCardContinue");
+    match.await("targetScreen");
+    EXPECT_THAT(match.wordsIn("targetScreen"), Contains("YOU NEED 35 RUNS IN 3 OVERS"));
+
+    match.call(kTwo, 6);
+    match.await("overSummary");
+    EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"34/1", "INNINGS COMPLETED", "3.0 OVERS", "12/0", "CURRENT RR 12.00\n REQUIRED RR 11.50"}));
+}
+
+TEST(BowlingCard, TheUserPicksAnyoneButTheLastBowlerAndThoseBowledOut) {
+    OnScreen match{Side::Computer, {.overs = 10}};
+    match.call(kDot, 6);
+    toBowlingCard(match);
+    EXPECT_FALSE(bowlersOnOffer().contains("bowler0"));
+
+    match.press("bowler3");
+    match.call(kDot, 6);
+    toBowlingCard(match);
+    EXPECT_TRUE(bowlersOnOffer().contains("bowler0"));
+    EXPECT_FALSE(bowlersOnOffer().contains("bowler3")) << "he, and not the one proposed, bowled the last over";
+
+    match.press("bowler1");
+    match.type(Key::Up);
+    match.call(kDot, 6);
+    match.call(kDot, 6);
+    toBowlingCard(match);
+    EXPECT_FALSE(bowlersOnOffer().contains("bowler0")) << "his two overs are up";
+
+    match.press("swapBowlingCard");
+    EXPECT_TRUE(bowlersOnOffer().empty());
+}
+
+TEST(BowlingCard, AskingTwiceToContinueBowlsOneBall) {
+    OnScreen match{Side::Computer};
+    match.await("battingCard");
+    match.press("battingCardContinue");
+    BowlingScorecard::instance()->Continue();
+    match.run(2);
+    BowlingScorecard::instance()->Continue();
+    match.await("bowlingControls");
+    match.tapPicture();
+    match.run(3);
+    EXPECT_FALSE(match.shows("bowlerSide")) << "the ball was set up again";
+}
+
+TEST(PauseMenu, EveryPageLeadsBackToItAndThenToPlay) {
+    OnScreen match{Side::Computer};
+    match.toNextBall();
+    match.await("pause");
+    const int bowler = GameController::match.CurrentBowlerIndex;
+    match.type(Key::Escape);
+
+    const std::pair<const char*, const char*> pages[] = {{"pauseBattingCard", "battingCardBack"},
+                                                         {"pauseBowlingCard", "bowlingCardBack"},
+                                                         {"pauseSettings", "settingsBack"},
+                                                         {"quit", "quitStay"}};
+    for (const auto& [open, back] : pages) {
+        match.press(open);
+        EXPECT_FALSE(match.shows("pauseMenu")) << open;
+        EXPECT_TRUE(bowlersOnOffer().empty()) << open;
+        match.press(back);
+        match.runUntil([] { return ui().pressableButton("resume") != nullptr; });
+        EXPECT_EQ(clock().timeScale(), 0) << open;
+    }
+
+    match.type(Key::Escape);
+    EXPECT_TRUE(match.shows("resumeCountdown"));
+    match.await("bowlingControls");
+    EXPECT_EQ(clock().timeScale(), 1);
+    EXPECT_EQ(GameController::match.CurrentBowlerIndex, bowler);
+}
+
+TEST(Celebration, TheBannerThenThePanelComeAndGo) {
+    OnScreen match{Side::Computer};
+    match.call({.runsScored = 4, .isBoundary = true});
+    EXPECT_TRUE(match.shows("fourBanner"));
+    match.run(3.4);
+    EXPECT_FALSE(match.shows("fourBanner"));
+    EXPECT_TRUE(match.shows("inGameLoading"));
+    EXPECT_FALSE(GameMode::instance()->status().ballInPlay);
+    match.run(0.7);
+    EXPECT_FALSE(match.shows("inGameLoading"));
+    EXPECT_TRUE(GameMode::instance()->status().ballInPlay);
+}
+
+}  // namespace
+}  // namespace cricket
