@@ -104,7 +104,7 @@ void addLeagueCommand(CLI::App& app) {
 void addGalleryCommand(CLI::App& app) {
     struct Options {
         std::string out = "gallery";
-        std::array<int, 2> size{1280, 720};
+        std::vector<int> size{1280, 720};
         std::vector<std::string> chapters;
     };
     const auto options = std::make_shared<Options>();
@@ -113,6 +113,7 @@ void addGalleryCommand(CLI::App& app) {
     command.add_option("--out", options->out, "The folder for the pictures");
     command.add_option("--size", options->size, "Width and height of the screen, as in 1280x720")
         ->delimiter('x')
+        ->expected(2)
         ->check(CLI::Range(kSmallestScreenSide, kLargestScreenSide));
     command.add_option("--only", options->chapters, "Which chapters")->check(CLI::IsMember(options->chapters));
 

@@ -5,10 +5,12 @@
 #include "engine/scene/Scene.h"
 #include "match/interface/MatchHud.h"
 #include "match/interface/ScreensForTheField.h"
+#include "match/simulation/field/Field.h"
 
 namespace cricket::content {
 
 MatchScreens& addMatchInterface(Scene& scene, Field& field) {
+    addInsetFrame(scene, *field.cameras.preview);
     Widget& hud = kit::safeArea(scene, kit::canvas(scene, "Hud", kit::Layer::Hud));
     scene.add<MatchHud>("MatchHud", hud);
     addTutorial(scene, hud);

@@ -28,8 +28,8 @@ TEST(BowlingControls, TheMetersReadAsTheUserStopsThem) {
         float movement;
     };
     const Case cases[] = {
-        {BowlingType::Fast, Hand::Right, 0, 0, 1, 0},         {BowlingType::Fast, Hand::Right, 0.99, 0.7, 12, 3},
-        {BowlingType::Medium, Hand::Left, 1.49, 1.1, 6, 0},   {BowlingType::OffSpin, Hand::Right, 0, 0.49, 1, 13},
+        {BowlingType::Fast, Hand::Right, 0, 0, 1, 0},          {BowlingType::Fast, Hand::Right, 0.99, 0.7, 12, 3},
+        {BowlingType::Medium, Hand::Left, 1.49, 1.1, 6, 0},    {BowlingType::OffSpin, Hand::Right, 0, 0.49, 1, 13},
         {BowlingType::OffSpin, Hand::Left, 0, 0.49, 1, 12.5F}, {BowlingType::LegSpin, Hand::Left, 0, 0.74, 1, 6.5F},
     };
     OnScreen match{Side::Computer};
@@ -46,7 +46,8 @@ TEST(BowlingControls, TheMetersReadAsTheUserStopsThem) {
         match.run(each.secondWait);
         controls.LockAngle();
         EXPECT_EQ(delivery.BowlingSpeed, each.speed) << "case " << &each - cases;
-        EXPECT_NEAR(isSpin(each.type) ? delivery.BowlingAngle : delivery.BowlingSwing, each.movement, 0.01F) << "case " << &each - cases;
+        EXPECT_NEAR(isSpin(each.type) ? delivery.BowlingAngle : delivery.BowlingSwing, each.movement, 0.01F)
+            << "case " << &each - cases;
     }
 }
 
@@ -92,8 +93,8 @@ TEST(FieldMap, TheChoiceOfFieldKeepsToThePowerplayAndTheFreeHit) {
 
 TEST(BattingControls, ThePerfectBandGrowsWithAbilityAndEase) {
     const std::tuple<float, Difficulty, int> cases[] = {
-        {0, Difficulty::Easy, 3},    {30, Difficulty::Hard, 3}, {60, Difficulty::Hard, 3}, {60, Difficulty::Medium, 4},
-        {60, Difficulty::Easy, 5},   {60, Difficulty::Unset, 5}, {50, Difficulty::Medium, 3},
+        {0, Difficulty::Easy, 3},  {30, Difficulty::Hard, 3},  {60, Difficulty::Hard, 3},   {60, Difficulty::Medium, 4},
+        {60, Difficulty::Easy, 5}, {60, Difficulty::Unset, 5}, {50, Difficulty::Medium, 3},
     };
     const OnScreen match{Side::User};
     for (const auto& [ability, difficulty, reach] : cases) {
@@ -156,7 +157,6 @@ TEST(TrajectoryView, SwitchedOnItReplaysEachOverAndHandsBack) {
     for (int over = 0; over < 2; ++over) {
         view.SetTempData({90, 20, 2.15F, 14, 0, 0});
         match.call({.runsScored = 2}, kBallsPerOver);
-        match.await("overSummaryContinue");
         match.press("overSummaryContinue");
         match.press("bowlingCardContinue");
         match.await("trajectoryLegend");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -23,6 +24,7 @@ public:
         setUpMatch(options);
         GameController::setup.meFirstBatting = batting == Side::User;
         enterStadium(session);
+        scorer_.emplace(session);
     }
 
     autoplay::Session session;
@@ -42,16 +44,18 @@ public:
     }
 
     /// Answers the screens up to the next ball.
-    void toNextBall() { ASSERT_TRUE(scorer_.awaitBall()); }
+    void toNextBall() { ASSERT_TRUE(scorer_->awaitBall()); }
     void call(const autoplay::Call& ball, int times = 1) {
         for (int called = 0; called < times; ++called) {
             toNextBall();
-            scorer_.post(autoplay::Scorer::resultOf(ball));
+            scorer_->post(autoplay::Scorer::resultOf(ball));
         }
     }
 
+    /// As soon as it can be pressed.
     void press(std::string_view button) {
-        EXPECT_TRUE(hands_.press(button)) << button;
+        runUntil([button] { return ui().pressableButton(button) != nullptr; });
+        hands_.press(button);
         finish();
     }
     void type(Key key) {
@@ -87,7 +91,7 @@ private:
         }
     }
 
-    autoplay::Scorer scorer_{session};
+    std::optional<autoplay::Scorer> scorer_;
     autoplay::Hands hands_{autoplay::InputKind::Touch};
 };
 

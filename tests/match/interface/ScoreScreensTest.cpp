@@ -28,7 +28,6 @@ std::set<std::string> bowlersOnOffer() {
 }
 
 void toBowlingCard(OnScreen& match) {
-    match.await("overSummaryContinue");
     match.press("overSummaryContinue");
     match.await("bowlingCard");
 }
@@ -61,7 +60,8 @@ TEST(Summaries, FollowAMatchThroughBothInnings) {
     EXPECT_THAT(match.wordsIn("batsmanOut"), Contains(toUpper(GameController::battingTeam().player(0).PlayerName)));
     match.call(kTwo, 5);
     match.await("overSummary");
-    EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"10/1", "AFTER 1 OVERS: ", "CURRENT RR: 10.00", "3 OVERS MATCH"}));
+    EXPECT_THAT(match.wordsIn("overSummary"),
+                IsSupersetOf({"10/1", "AFTER 1 OVERS: ", "CURRENT RR: 10.00", "3 OVERS MATCH"}));
 
     match.call(kTwo, 12);
     match.await("battingCard");
@@ -73,7 +73,8 @@ TEST(Summaries, FollowAMatchThroughBothInnings) {
 
     match.call(kTwo, 6);
     match.await("overSummary");
-    EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"34/1", "INNINGS COMPLETED", "3.0 OVERS", "12/0", "CURRENT RR 12.00\n REQUIRED RR 11.50"}));
+    EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"34/1", "INNINGS COMPLETED", "3.0 OVERS", "12/0",
+                                                            "CURRENT RR 12.00\n REQUIRED RR 11.50"}));
 }
 
 TEST(BowlingCard, TheUserPicksAnyoneButTheLastBowlerAndThoseBowledOut) {
@@ -101,7 +102,6 @@ TEST(BowlingCard, TheUserPicksAnyoneButTheLastBowlerAndThoseBowledOut) {
 
 TEST(BowlingCard, AskingTwiceToContinueBowlsOneBall) {
     OnScreen match{Side::Computer};
-    match.await("battingCard");
     match.press("battingCardContinue");
     BowlingScorecard::instance()->Continue();
     match.run(2);
@@ -115,7 +115,7 @@ TEST(BowlingCard, AskingTwiceToContinueBowlsOneBall) {
 TEST(PauseMenu, EveryPageLeadsBackToItAndThenToPlay) {
     OnScreen match{Side::Computer};
     match.toNextBall();
-    match.await("pause");
+    match.await("bowlingControls");
     const int bowler = GameController::match.CurrentBowlerIndex;
     match.type(Key::Escape);
 

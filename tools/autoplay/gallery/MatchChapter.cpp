@@ -59,12 +59,14 @@ std::vector<Sighting> sightsOfAMatch() {
         {"lesson-shot", showing("shotLesson"), 0.3F},
         {"lesson-lofted", showing("loftedShotLesson")},
         {"batting-run-up", both(both(batting, lateInTheOver), during(DeliveryPhase::RunUp)), 2.5F},
-        {"batting-timing", both(showing("timingMeter"), lateInTheOver), 0.25F},
+        {"batting-timing", both(showing("timingMeter"), during(DeliveryPhase::AfterContact)), 0.1F},
         {"batting-run", both(showing("run"), during(DeliveryPhase::AfterContact)), 1.2F},
         {"batting-turn-back", showing("cancelRun"), 0.4F},
         {"batting-field-changed", both(showing("fieldChanged"), during(DeliveryPhase::RunUp)), 1},
+        {"bowling-speed", both(showing("bowlerSide"), lateInTheOver), 0.3F},
         {"bowling-pace", both(both(choosingPace, lateInTheOver), showing("swingLines")), 0.6F},
-        {"bowling-spin", both(both(choosingPace, showing("spinNeedle")), [] { return !ui().findShown("bowlerSide"); }), 0.15F},
+        {"bowling-spin", both(both(choosingPace, showing("spinNeedle")), [] { return !ui().findShown("bowlerSide"); }),
+         0.15F},
         {"bowling-aim", both(both(bowling, chasing), during(DeliveryPhase::RunUp)), 2},
         {"free-hit", both(showing("freeHit"), during(DeliveryPhase::RunUp)), 1},
         {"six-distance", showing("sixDistance"), 1},
@@ -128,7 +130,8 @@ void pictureDormantScreens(Gallery& gallery) {
     gallery.watch(testMatch, {{"test-match-loft-meter", both(showing("loftMeter"), lateInTheOver), 1}});
 
     const Test open = showing("trajectoryLegend");
-    gallery.watch(kShortMatch, {{"trajectory-rear", open, 9}, {"trajectory-low", open, 13}, {"trajectory-side", open, 17}},
+    gallery.watch(kShortMatch,
+                  {{"trajectory-rear", open, 9}, {"trajectory-low", open, 13}, {"trajectory-side", open, 17}},
                   [] { BallSimulationManager::instance()->switchOn(); });
 }
 

@@ -26,7 +26,8 @@ constexpr Face kGrounded{"Grounded", "grounded"};
 constexpr Face kRun{"Run", "run", Key::D};
 constexpr Face kTurnBack{"Go back", "turn-back", Key::C};
 
-constexpr PanelStyle kUnlit{.fill = kNavy.withAlpha(0.85F), .cornerRadius = kCorner, .borderWidth = 1.5F, .border = kWhite.withAlpha(0.35F)};
+constexpr PanelStyle kUnlit{
+    .fill = kNavy.withAlpha(0.85F), .cornerRadius = kCorner, .borderWidth = 1.5F, .border = kWhite.withAlpha(0.35F)};
 
 constexpr PanelStyle lit(Color top, Color bottom) {
     return {.fill = top, .fillEnd = bottom, .cornerRadius = kCorner, .borderWidth = 3, .border = kWhite, .shadow = 8};
@@ -61,7 +62,7 @@ TimingMeter addTimingMeter(Widget& hud) {
     };
     constexpr Zone kZones[] = {{100, kBad}, {65, kAccentLight}, {30, kGold}};
 
-    Panel& root = panel(hud, pinned(anchor::kBottom, {0, kAboveStrip}, {kTimingWidth + 32, 66}), kGlass);
+    Panel& root = panel(hud, pinned(anchor::kTop, {0, -kBelowBanner}, {kTimingWidth + 32, 66}), kGlass);
     root.name = "timingMeter";
     Widget& track = group(root, pinned(anchor::kTop, {0, -16}, {kTimingWidth, 12}));
     for (const Zone& zone : kZones) {
@@ -72,7 +73,8 @@ TimingMeter addTimingMeter(Widget& hud) {
     Widget& words = group(root, alongBottom(32, 2, 16));
     label(words, {}, "EARLY", caption(kTextMuted, Align::Left));
     label(words, {}, "LATE", caption(kTextMuted, Align::Right));
-    return {root, picture(track, centred({0, 11}, {26, 20}), matchArt("pointer")), perfect, label(words, {}, "", display(30))};
+    return {root, picture(track, centred({0, 11}, {26, 20}), matchArt("pointer")), perfect,
+            label(words, {}, "", display(30))};
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ constexpr float kWipeSeconds = 0.25F;
 Tween slide(Widget& widget, float from, float to, float duration) {
     // A little further than the width, for the slanted ends.
     constexpr float kScreensToClear = 1.4F;
-    return tween::value(from, to, duration, [&widget](float at) { widget.setX(at * kScreensToClear * widget.size().x); });
+    return tween::value(from, to, duration,
+                        [&widget](float at) { widget.setX(at * kScreensToClear * widget.size().x); });
 }
 
 Tween sweepAcross(Widget& widget, float totalSeconds, float slideSeconds) {
@@ -49,6 +50,9 @@ Tween sweepAcross(Widget& widget, float totalSeconds, float slideSeconds) {
 
 Widget& addBanner(Widget& holder, const Banner& banner) {
     Widget& root = group(holder);
+    // Low, to leave the umpire's signal in view.
+    root.setY(-105);
+    root.scale = Vec2{0.85F};
     root.name = std::string{banner.art} + "Banner";
     panel(root, centred({70, -92}, {720, 16}), band(banner.color));
     panel(root, centred({110, 92}, {720, 8}), band(kWhite));

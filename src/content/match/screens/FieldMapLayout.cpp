@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/match/screens/Layouts.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "match/interface/controls/PreviewScreen.h"
 
@@ -37,7 +38,29 @@ Button& addSideButton(Widget& column) {
     return side;
 }
 
+/// Outlines a camera's picture within the picture, for as long as it is on.
+class InsetFrame : public Component {
+public:
+    InsetFrame(const Camera& inset, Widget& frame) : inset_(inset), frame_(frame) {}
+
+private:
+    void lateUpdate() override { frame_.setVisible(inset_.active()); }
+
+    const Camera& inset_;
+    Widget& frame_;
+};
+
 }  // namespace
+
+void addInsetFrame(Scene& scene, const Camera& inset) {
+    const Placement around{.anchorMin = inset.viewport.min, .anchorMax = inset.viewport.max, .size = Vec2{6}};
+    Panel& frame = panel(canvas(scene, "Inset", Layer::Hud), around,
+                         {.fill = kTransparent, .cornerRadius = 5, .borderWidth = 4, .border = kNavy});
+    frame.hide();
+    Panel& tab = panel(frame, pinned(anchor::kTopLeft, {3, 24}, {110, 24}), kAccentBand);
+    label(tab, {}, "THE PITCH", display(20));
+    scene.add<InsetFrame>("InsetFrame", inset, frame);
+}
 
 void addFieldMap(Scene& scene, Widget& hud) {
     Widget& column = group(hud, pinned(anchor::kTopLeft, {kHudMargin, -10}, {kColumnWidth, 370}));
@@ -61,8 +84,12 @@ void addFieldMap(Scene& scene, Widget& hud) {
             .alertPopup = alert,
             .FieldRestrictBG = fieldChoice,
             .FieldStatus = addPlate(fieldChoice, "", kNavyMid).label,
-            .PrevBtn = addArrow(fieldChoice, -42, {.name = "previousField", .look = ButtonLook::Glass, .icon = "menus/left.svg", .key = Key::Q}),
-            .NextBtn = addArrow(fieldChoice, 42, {.name = "nextField", .look = ButtonLook::Glass, .icon = "menus/right.svg", .key = Key::E}),
+            .PrevBtn =
+                addArrow(fieldChoice, -42,
+                         {.name = "previousField", .look = ButtonLook::Glass, .icon = "menus/left.svg", .key = Key::Q}),
+            .NextBtn =
+                addArrow(fieldChoice, 42,
+                         {.name = "nextField", .look = ButtonLook::Glass, .icon = "menus/right.svg", .key = Key::E}),
             .BowlerSideBtn = addSideButton(column),
         });
 }

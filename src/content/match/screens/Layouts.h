@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 namespace cricket {
+class Camera;
 class Scene;
 class Widget;
 struct Field;
@@ -22,10 +23,13 @@ namespace cricket::content {
 inline constexpr float kHudMargin = 16;
 /// From the bottom of the screen to whatever stands above the score strip.
 inline constexpr float kAboveStrip = 116;
+/// From the top of the screen to whatever hangs under the banner ad.
+inline constexpr float kBelowBanner = 72;
 
 inline constexpr Vec2 kShotButtonSize{156, 92};
 /// From the bottom right corner.
-inline constexpr Vec2 kLoftButtonCentre{-kHudMargin - kShotButtonSize.x / 2, kAboveStrip + 1.5F * kShotButtonSize.y + 22};
+inline constexpr Vec2 kLoftButtonCentre{-kHudMargin - kShotButtonSize.x / 2,
+                                        kAboveStrip + 1.5F * kShotButtonSize.y + 22};
 
 inline std::string matchArt(std::string_view name) {
     return "art/match/" + std::string{name} + ".svg";
@@ -34,6 +38,7 @@ inline std::string matchArt(std::string_view name) {
 void addScoreStrip(Scene& scene, Widget& hud);
 void addSixDistance(Scene& scene, Widget& hud);
 void addFieldMap(Scene& scene, Widget& hud);
+void addInsetFrame(Scene& scene, const Camera& inset);
 void addBowlingControls(Scene& scene, Widget& hud);
 void addBattingControls(Scene& scene, Widget& hud);
 void addControlHints(Scene& scene, Widget& hud);

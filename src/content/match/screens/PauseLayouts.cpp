@@ -30,7 +30,7 @@ Button& addMenuItem(Widget& menu, int place, const ButtonSpec& spec) {
 
 void addPauseMenu(Scene& scene) {
     constexpr auto kSecondary = ButtonLook::Secondary;
-    Widget& backdrop = screen(scene, "pauseBackdrop", Layer::Page, 0.45F);
+    Widget& backdrop = screen(scene, "pauseBackdrop", Layer::Page, 0.35F);
     backdrop.blocksPointer = false;
     Widget& page = screen(scene, "pauseMenu", Layer::Page);
     page.blocksPointer = true;
@@ -59,11 +59,15 @@ void addPauseMenu(Scene& scene) {
             .NeedText2 = label(chase, alongRight(374), "", display(32, kText, Align::Left)),
             .noteText = label(state, alongBottom(24, 10, 16), "The ball is still in play.", text(17, kTextMuted)),
             .resumeBtn = addMenuItem(menu, 0, {.name = "resume", .text = "Resume", .key = Key::Enter}),
-            .battingScoreCard = addMenuItem(menu, 1, {.name = "pauseBattingCard", .text = "Batting card", .look = kSecondary, .key = Key::B}),
-            .bowlingScoreCard = addMenuItem(menu, 2, {.name = "pauseBowlingCard", .text = "Bowling card", .look = kSecondary, .key = Key::W}),
-            .settingsBtn = addMenuItem(menu, 3, {.name = "pauseSettings", .text = "Settings", .look = kSecondary, .key = Key::O}),
+            .battingScoreCard = addMenuItem(
+                menu, 1, {.name = "pauseBattingCard", .text = "Batting card", .look = kSecondary, .key = Key::B}),
+            .bowlingScoreCard = addMenuItem(
+                menu, 2, {.name = "pauseBowlingCard", .text = "Bowling card", .look = kSecondary, .key = Key::W}),
+            .settingsBtn =
+                addMenuItem(menu, 3, {.name = "pauseSettings", .text = "Settings", .look = kSecondary, .key = Key::O}),
             .quitBtn = addMenuItem(menu, 4, {.name = "quit", .text = "Quit match", .look = kSecondary, .key = Key::Q}),
-            .declareBtn = button(card, pinned(anchor::kBottomRight, {-36, -kButtonHeight - 14}, {310, kButtonHeight}), {.name = "declare", .text = "Declare", .look = kSecondary}),
+            .declareBtn = button(card, pinned(anchor::kBottomRight, {-36, -kButtonHeight - 14}, {310, kButtonHeight}),
+                                 {.name = "declare", .text = "Declare", .look = kSecondary}),
         });
 }
 
@@ -76,14 +80,17 @@ void addQuitConfirm(Scene& scene) {
         "QuitConfirm",
         QuitConfirm::Widgets{
             .holder = holder,
-            .stayBtn = button(card.buttons, inRow(0, 2, kChoiceSize), {.name = "quitStay", .text = "Stay", .look = ButtonLook::Secondary, .key = Key::N}),
-            .leaveBtn = button(card.buttons, inRow(1, 2, kChoiceSize), {.name = "quitLeave", .text = "Quit", .key = Key::Y}),
+            .stayBtn = button(card.buttons, inRow(0, 2, kChoiceSize),
+                              {.name = "quitStay", .text = "Stay", .look = ButtonLook::Secondary, .key = Key::N}),
+            .leaveBtn =
+                button(card.buttons, inRow(1, 2, kChoiceSize), {.name = "quitLeave", .text = "Quit", .key = Key::Y}),
         });
 }
 
 void addResumeCountdown(Scene& scene) {
     Widget& holder = screen(scene, "resumeCountdown", Layer::Overlay);
-    Panel& disc = panel(holder, centred({0, -150}, Vec2{170}), {.fill = kNavy.withAlpha(0.8F), .cornerRadius = 85, .borderWidth = 5, .border = kAccent});
+    Panel& disc = panel(holder, centred({0, -150}, Vec2{170}),
+                        {.fill = kNavy.withAlpha(0.8F), .cornerRadius = 85, .borderWidth = 5, .border = kAccent});
     scene.add<ResumeCountdown>("ResumeCountdown", ResumeCountdown::Widgets{holder, label(disc, {}, "", display(140))});
 }
 

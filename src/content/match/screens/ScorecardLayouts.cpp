@@ -21,14 +21,19 @@ constexpr float kHeaderHeight = 66;
 constexpr int kMostBowlers = 7;
 
 constexpr Column kBattingColumns[] = {
-    {"BATSMAN", 280, Align::Left, true}, {"", 0, Align::Left}, {"RUNS", 84, Align::Right, true},
-    {"BALLS", 84, Align::Right}, {"SR", 84, Align::Right}, {"4s", 70, Align::Right},
-    {"6s", 70, Align::Right}, {"FOW", 84, Align::Right},
+    {"BATSMAN", 280, Align::Left, true},
+    {"", 0, Align::Left},
+    {"RUNS", 84, Align::Right, true},
+    {"BALLS", 84, Align::Right},
+    {"SR", 84, Align::Right},
+    {"4s", 70, Align::Right},
+    {"6s", 70, Align::Right},
+    {"FOW", 84, Align::Right},
 };
 
 constexpr Column kBowlingColumns[] = {
-    {"BOWLER", 280, Align::Left, true}, {"", 0, Align::Left}, {"OVERS", 100, Align::Right},
-    {"MAIDENS", 110, Align::Right}, {"RUNS", 90, Align::Right}, {"WICKETS", 110, Align::Right, true},
+    {"BOWLER", 280, Align::Left, true}, {"", 0, Align::Left},       {"OVERS", 100, Align::Right},
+    {"MAIDENS", 110, Align::Right},     {"RUNS", 90, Align::Right}, {"WICKETS", 110, Align::Right, true},
     {"ECON", 100, Align::Right},
 };
 
@@ -40,7 +45,7 @@ struct CardLayout {
 };
 
 CardLayout addCard(Scene& scene, const std::string& name) {
-    Widget& holder = screen(scene, name, Layer::Page, 0.55F);
+    Widget& holder = screen(scene, name, Layer::Page, 0.25F);
     // A tap beside the card is the match's, which takes it for Continue.
     holder.blocksPointer = false;
     Panel& card = panel(holder, centred({0, 14}, kCardSize));
@@ -57,28 +62,29 @@ CardLayout addCard(Scene& scene, const std::string& name) {
     Panel& total = panel(totals, alongRight(170), kAccentBand);
     const Placement wayOut = pinned(anchor::kRight, {0, 0}, {240, kButtonHeight});
 
-    return {{
-                .scorecard = holder,
-                .teamFlag = picture(header, pinned(anchor::kLeft, {6, 2}, Vec2{76}), ""),
-                .teamName = team,
-                .opponentBlock = opponent,
-                .opponentFlag = picture(opponent, pinned(anchor::kLeft, {28, 0}, Vec2{48}), ""),
-                .opponentName = label(opponent, stretched(84, 0, 0, 0), "", display(30, kTextSoft, Align::Left)),
-                .score = label(total, stretched(14, 0, 14, 0), "", display(52)),
-                .overs = label(totals, alongLeft(190, 186), "", display(32)),
-                .extras = label(totals, alongLeft(160, 22), "", display(32, kTextSoft)),
-                .ContinueBtn = button(footer, wayOut, {.name = name + "Continue", .text = "Continue", .key = Key::Enter}),
-                .BackBtn = button(footer, wayOut, {.name = name + "Back", .text = "Back", .key = Key::Enter}),
-            },
-            header,
-            group(card, stretched(16, kHeaderHeight, 16, 8)),
-            footer};
+    return {
+        {
+            .scorecard = holder,
+            .teamFlag = picture(header, pinned(anchor::kLeft, {6, 2}, Vec2{76}), ""),
+            .teamName = team,
+            .opponentBlock = opponent,
+            .opponentFlag = picture(opponent, pinned(anchor::kLeft, {28, 0}, Vec2{48}), ""),
+            .opponentName = label(opponent, stretched(84, 0, 0, 0), "", display(30, kTextSoft, Align::Left)),
+            .score = label(total, stretched(14, 0, 14, 0), "", display(52)),
+            .overs = label(totals, alongLeft(190, 186), "", display(32)),
+            .extras = label(totals, alongLeft(160, 22), "", display(32, kTextSoft)),
+            .ContinueBtn = button(footer, wayOut, {.name = name + "Continue", .text = "Continue", .key = Key::Enter}),
+            .BackBtn = button(footer, wayOut, {.name = name + "Back", .text = "Back", .key = Key::Enter}),
+        },
+        header,
+        group(card, stretched(16, kHeaderHeight, 16, 8)),
+        footer};
 }
 
 RowHighlight highlightOf(const TableRow& row) {
     return [&plate = row.plate, &name = *row.cells.front(), plain = row.plate.style](RowState state) {
         plate.style = plain;
-        plate.alpha = state == RowState::Spent ? 0.6F : 1;
+        plate.alpha = state == RowState::Spent ? 0.7F : 1;
         name.style.font = state == RowState::Current ? Font::TextBold : Font::Text;
         if (state != RowState::Current) return;
         plate.style.fill = kAccent.withAlpha(0.85F);
@@ -107,7 +113,8 @@ void addBattingCard(Scene& scene) {
         const TableRow row = table.addRow();
         const auto& cell = row.cells;
         cell[1]->style.size = 17;
-        widgets.batsmanDetails.push_back({highlightOf(row), *cell[0], *cell[1], *cell[2], *cell[3], *cell[4], *cell[5], *cell[6], *cell[7]});
+        widgets.batsmanDetails.push_back(
+            {highlightOf(row), *cell[0], *cell[1], *cell[2], *cell[3], *cell[4], *cell[5], *cell[6], *cell[7]});
     }
     scene.add<BattingScorecard>("BattingScorecard", std::move(widgets));
 }
@@ -117,8 +124,9 @@ void addBowlingCard(Scene& scene) {
     const CardLayout card = addCard(scene, "bowlingCard");
     BowlingScorecard::Widgets widgets{
         .frame = card.frame,
-        .swapBtn = button(card.footer, pinned(anchor::kLeft, {0, 0}, {240, kButtonHeight}),
-                          {.name = "swapBowlingCard", .text = "Other team", .look = ButtonLook::Secondary, .icon = "menus/swap.svg"}),
+        .swapBtn = button(
+            card.footer, pinned(anchor::kLeft, {0, 0}, {240, kButtonHeight}),
+            {.name = "swapBowlingCard", .text = "Other team", .look = ButtonLook::Secondary, .icon = "menus/swap.svg"}),
         .choicePrompt = label(card.header, alongLeft(310, 480), kPick.text(), instructionStyle(19)),
     };
     Table table{card.rows, kBowlingColumns, kButtonHeight};
@@ -127,7 +135,8 @@ void addBowlingCard(Scene& scene) {
         const TableRow row = table.addRow();
         const auto& cell = row.cells;
         cell[1]->style.size = 17;
-        widgets.bowlerDetail.push_back({highlightOf(row), addBowlerButton(row.plate, i), *cell[0], *cell[1], *cell[2], *cell[3], *cell[4], *cell[5], *cell[6]});
+        widgets.bowlerDetail.push_back({highlightOf(row), addBowlerButton(row.plate, i), *cell[0], *cell[1], *cell[2],
+                                        *cell[3], *cell[4], *cell[5], *cell[6]});
     }
     scene.add<BowlingScorecard>("BowlingScorecard", std::move(widgets));
 }
