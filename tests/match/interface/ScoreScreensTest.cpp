@@ -107,6 +107,7 @@ TEST(BowlingCard, AskingTwiceToContinueBowlsOneBall) {
     match.run(2);
     BowlingScorecard::instance()->Continue();
     match.await("bowlingControls");
+    match.run(0.2);
     match.tapPicture();
     match.run(3);
     EXPECT_FALSE(match.shows("bowlerSide")) << "the ball was set up again";

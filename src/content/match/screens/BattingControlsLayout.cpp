@@ -62,7 +62,8 @@ TimingMeter addTimingMeter(Widget& hud) {
     };
     constexpr Zone kZones[] = {{100, kBad}, {65, kAccentLight}, {30, kGold}};
 
-    Panel& root = panel(hud, pinned(anchor::kTop, {0, -kBelowBanner}, {kTimingWidth + 32, 66}), kGlass);
+    Panel& root =
+        panel(hud, pinned(anchor::kTop, {0, -kBelowBanner}, {kTimingWidth + 32, 66}), flat(kNavy.withAlpha(0.96F), 10));
     root.name = "timingMeter";
     Widget& track = group(root, pinned(anchor::kTop, {0, -16}, {kTimingWidth, 12}));
     for (const Zone& zone : kZones) {
