@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
-#include "autoplay/match/Scorer.h"
+#include "autoplay/league/LeagueCommand.h"
 #include "data/save/AutoSave.h"
 #include "data/teams/FlagHolder.h"
 #include "engine/ui/Image.h"
@@ -15,25 +16,13 @@ using testing::StartsWith;
 
 class MatchEnd : public FrontEnd {
 protected:
-    /// Whoever is to win hits one four; every other ball bowls a batsman.
-    void playOut(Side winner) {
-        autoplay::Scorer scorer{session()};
-        while (scorer.awaitBall()) {
-            const bool hitOut =
-                GameController::battingSide() == winner && GameController::battingTeam().currentMatchScores == 0;
-            scorer.post(autoplay::Scorer::resultOf(hitOut ? autoplay::Call{.runsScored = 4, .isBoundary = true}
-                                                          : autoplay::Call{.wicketType = WicketType::Bowled}));
-        }
-        await("summary");
-    }
-
     void playLeagueMatch(Side winner) {
         profile.values["userTickets"] = 20;
         launch();
         startLeague();
         tap({"leaguePlay", "elevenContinue", "feeConfirm"});
         tossAndStart();
-        playOut(winner);
+        dictateMatch(winner);
     }
 
     static int matchesPlayed() { return League().leagueStage().record().played(); }
@@ -89,7 +78,7 @@ TEST_F(MatchEnd, ALostEliminatorEndsTheLeagueWithTheKnockedOutPopup) {
     launch();
     tap({"league", "playOffPlay", "elevenContinue"});
     tossAndStart();
-    playOut(Side::Computer);
+    dictateMatch(Side::Computer);
     tap("summaryNext");
     await("result");
     EXPECT_FALSE(shown("resultPlayOn"));
@@ -101,12 +90,8 @@ TEST_F(MatchEnd, EachCrestOpensBesideItsOwnTeamAndQuickPlayCanBeReplayed) {
     profile.values["doubleRewards"] = 1;
     launch();
     tap({"quickPlay", "overs0", "oversNext", "teamNext", "elevenContinue"});
-    swipeUp();
-    const bool heads = Random{playRandom()}.range(0, 100) <= 50;
-    tap({heads ? "tossHeadsOrBat" : "tossTailsOrBowl", "tossTailsOrBowl"});
-    runUntil([] { return scenes().active().name() == "Stadium"; });
-    run(0.1);
-    playOut(Side::User);
+    tossAndStart(Side::Computer);
+    dictateMatch(Side::User);
 
     const auto firstCrest = [] {
         return std::get<std::string>(static_cast<Image*>(ui().findShown("crest0"))->texture->source);
@@ -119,6 +104,21 @@ TEST_F(MatchEnd, EachCrestOpensBesideItsOwnTeamAndQuickPlayCanBeReplayed) {
     tap({"summaryNext", "resultPlayOn"});
     await("oversPage");
     EXPECT_EQ(coins(), 2 * (50 + kEventCoins));
+}
+
+TEST(AutomaticPlayer, PlaysWholeLeaguesFromAnEmptyProfile) {
+    using autoplay::Skill;
+    const auto finishOf = [](std::uint64_t seed, autoplay::PlayerOptions player) {
+        std::string finish;
+        autoplay::playLeague({.seed = seed, .player = player}, nullptr, [&finish](const autoplay::Line& line) {
+            if (line["event"] == "league") finish = line["finish"];
+        });
+        return finish;
+    };
+    EXPECT_EQ(finishOf(1, {.skill = Skill::Novice, .chaos = true}), "knockedOut");
+    // Even an expert loses the odd knockout match.
+    EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5, 6, 7, 8},
+                                    [&](int seed) { return finishOf(seed, {.skill = Skill::Expert}) == "champion"; }));
 }
 
 }  // namespace

@@ -113,9 +113,8 @@ TEST_F(Pages, ALostTossCanBeRedoneForAVideoAndAWonOneGivesTheChoice) {
     await("tossPage");
     backKey();
     for (const bool wins : {false, true}) {
-        swipeUp();
-        const bool heads = Random{playRandom()}.range(0, 100) <= 50;
-        tap(heads == wins ? "tossHeadsOrBat" : "tossTailsOrBowl");
+        flipCoin();
+        callToss(wins);
         run(3);
         ASSERT_EQ(pressable("tossAgain"), !wins);
         if (!wins) watchVideo("tossAgain");

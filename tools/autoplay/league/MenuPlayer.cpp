@@ -1,10 +1,8 @@
 #include "autoplay/league/MenuPlayer.h"
 
+#include "autoplay/player/Eyes.h"
 #include "data/text/Numbers.h"
-#include "engine/Device.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Ui.h"
 #include "frontend/economy/Store.h"
 #include "frontend/tournament/League.h"
 
@@ -14,13 +12,8 @@ namespace {
 constexpr int kStepsBetweenLooks = 30;
 constexpr int kShorterLeagueOvers = 10;
 
-bool shown(std::string_view name) {
-    return ui().findShown(name) != nullptr;
-}
-
 std::optional<int> numberOn(std::string_view labelName) {
-    const auto* label = dynamic_cast<const Label*>(ui().findShown(labelName));
-    return label ? parseInt(label->text()) : std::nullopt;
+    return parseInt(textOf(labelName));
 }
 
 bool canAffordPack() {
@@ -78,11 +71,7 @@ bool MenuPlayer::toss() {
     if (!shown("tossSwipeHint")) {
         return pressAny({"tossContinue", random_.chance(0.5F) ? "tossHeadsOrBat" : "tossTailsOrBowl"});
     }
-    const Vec2 middle = device().screenSize() / 2.F;
-    const Vec2 above = middle * Vec2{1, 1.5F};
-    hands_.pointer(PointerAction::Down, middle);
-    hands_.pointer(PointerAction::Move, above);
-    hands_.pointer(PointerAction::Up, above);
+    hands_.swipeUp();
     return true;
 }
 

@@ -35,6 +35,14 @@ void Hands::tap(Vec2 point) {
     pointer(PointerAction::Up, point);
 }
 
+void Hands::swipeUp() {
+    const Vec2 middle = device().screenSize() / 2.F;
+    const Vec2 above = middle * Vec2{1, 1.5F};
+    pointer(PointerAction::Down, middle);
+    pointer(PointerAction::Move, above);
+    pointer(PointerAction::Up, above);
+}
+
 void Hands::pointer(PointerAction action, Vec2 point) {
     if (kind_ == InputKind::Touch) return post(TouchEvent{0, action, point});
     post(MouseEvent{action, point});

@@ -30,6 +30,8 @@ public:
     void tapPicture();
 
     void tap(Vec2 point);
+    /// From the middle of the screen.
+    void swipeUp();
     void pointer(PointerAction action, Vec2 point);
     void type(Key key);
     void hold(Key key, bool down);

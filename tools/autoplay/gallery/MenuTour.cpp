@@ -1,0 +1,162 @@
+#include "autoplay/gallery/MenuTour.h"
+
+#include "autoplay/Visitor.h"
+#include "data/GameController.h"
+#include "frontend/tournament/League.h"
+#include "frontend/tournament/MatchOutcome.h"
+
+namespace cricket::autoplay {
+namespace {
+
+/// Long enough for whatever slides or pops in.
+constexpr double kSettleSeconds = 1.3;
+
+class MenuTour : Visitor {
+public:
+    MenuTour(Vec2 screen, std::function<void(std::string_view)> shoot) : Visitor(screen), shoot_(std::move(shoot)) {}
+
+    void firstStart() {
+        profile.values.clear();
+        launch("Preloader");
+        look("preloader");
+        look("welcome");
+        tap("welcomeOk");
+        await("sevenDays");
+        backKey();
+        for (int day = 2; day <= 3; ++day) {
+            letPass(2 * kDay);
+            launch();
+            if (day < 3) backKey();
+        }
+        look("seven-day-calendar");
+        tap("calendarClaim");
+        look("seven-day-claim", 2.6);
+        tap("calendarNoThanks");
+        look("main-page");
+    }
+
+    void mainPage() {
+        profile.values["remainingDays"] = 0;
+        launch();
+        letPass(2 * kDay);
+        visit({"dailyReward"}, "daily-reward");
+        visit({"dailyClaim", "exitGame"}, "exit-popup");
+        visit({"popupButton1", "openSettings"}, "settings");
+        visit({"settingsBack", "openStore"}, "store-coins");
+        visit({"ticketsTab"}, "store-tickets");
+        visit({"ticketPack4"}, "insufficient-coins");
+        tap({"popupButton1", "storeBack"});
+        device().online = false;
+        visit({"quickPlay"}, "no-internet-popup");
+    }
+
+    void quickPlay() {
+        launch();
+        visit({"quickPlay", "overs1"}, "overs");
+        visit({"oversNext"}, "teams");
+        visit({"teamNext"}, "playing-eleven");
+        tap("elevenContinue");
+        toss();
+        runUntil([] { return scenes().active().name() == "Stadium"; });
+        run(kSettleSeconds);
+        dictateMatch(Side::User);
+        look("match-summary");
+        tap("summaryNext");
+        look("ceremony-walk", 2.5);
+        look("ceremony-cup", 3.7);
+        look("ceremony-team", 2.5);
+        await("result");
+        look("result-won");
+    }
+
+    void leagueStage() {
+        launch();
+        visit({"league", "overs0"}, "league-overs");
+        visit({"oversNext"}, "league-team");
+        tap("teamNext");
+        bookLeagueMatches({-9, 24, 5, 31});
+        look("league");
+        visit({"openPointsTable"}, "points-table");
+        visit({"pointsTableBack", "leagueReset"}, "reset-popup");
+        visit({"popupButton1", "leaguePlay"}, "quick-store");
+        visit({"quickPack", "leaguePlay", "quickPack", "leaguePlay", "elevenContinue"}, "entry-fee");
+        tap({"feeBack", "elevenPageBack"});
+        bookLeagueMatches({12, 40, 3, 18, 26});
+        look("league-finished");
+        visit({"leagueContinue"}, "play-offs");
+    }
+
+    void finals() {
+        for (const Side winner : {Side::User, Side::Computer}) {
+            profile.values["PremierLeaguePlayOff"] = "3&0&0&1-2|0-3#2-0#1-0";
+            launch();
+            visit({"league"}, "play-offs-final");
+            tap({"playOffPlay", "elevenContinue"});
+            tossAndStart();
+            dictateMatch(winner);
+            tap("summaryNext");
+            await("result");
+            look(winner == Side::User ? "result-champions" : "result-runners-up");
+        }
+        visit({"resultExit"}, "knocked-out");
+    }
+
+private:
+    void look(std::string_view name, double afterSeconds = kSettleSeconds) {
+        run(afterSeconds);
+        shoot_(name);
+    }
+
+    void visit(std::initializer_list<std::string_view> buttonNames, std::string_view name) {
+        tap(buttonNames);
+        look(name);
+    }
+
+    void toss() {
+        await("tossPage");
+        look("toss-swipe", 0.8);
+        flipCoin();
+        look("toss-call", 1.05);
+        callToss(false);
+        look("toss-spin", 0.72);
+        look("toss-lost", 2.8);
+        watchVideo("tossAgain");
+        flipCoin();
+        callToss(true);
+        look("toss-won", 3.5);
+        visit({"tossHeadsOrBat"}, "loading");
+    }
+
+    /// Behind the league page's back, by the user's lead in runs; then opens the page again.
+    void bookLeagueMatches(std::initializer_list<int> leads) {
+        constexpr int kOvers = 10;
+        constexpr int kParScore = 84;
+        for (const int lead : leads) {
+            League league;
+            league.checkForLeagueMatchCompletion();
+            const MatchSetup& setup = GameController::setup;
+            const MatchOutcome outcome{{setup.myTeamIndex, kParScore + lead, 4, kOvers * kBallsPerOver},
+                                       {setup.opponentTeamIndex, kParScore, 6, kOvers * kBallsPerOver},
+                                       true,
+                                       kOvers};
+            league.UpdateXKVIndiaTournamentData(outcome,
+                                                outcome.resultText(GameController::opponentTeam().abbrevation));
+        }
+        tap({"leaguePageBack", "league"});
+    }
+
+    std::function<void(std::string_view)> shoot_;
+};
+
+}  // namespace
+
+void tourMenus(Vec2 screen, const std::function<void(std::string_view)>& shoot) {
+    MenuTour tour{screen, shoot};
+    tour.firstStart();
+    tour.mainPage();
+    tour.quickPlay();
+    tour.leagueStage();
+    tour.finals();
+}
+
+}  // namespace cricket::autoplay
