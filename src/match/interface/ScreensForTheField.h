@@ -15,7 +15,6 @@ public:
     void setTimingNeedle(float position, std::string_view grade) override;
     void showBattingControls(bool shown) override;
     void RunCompleted() override;
-    void hideCancelBtn() override;
 
     void resetSpeedMeter() override;
     float getArrowPos() const override;

@@ -199,8 +199,8 @@ void MatchController::Action3Functions() {
     const float previousBallZ = cast.play.ball.position().z;
     cast.striker.GetBattingInput();
     cast.keeper.WicketKeeperPreBattingActions();
-    cast.striker.UpdateBattingTimingMeter();
     cast.bowler.BowlingBallMovement();
+    cast.striker.UpdateBattingTimingMeter();
     cast.umpire.watchForAWide(previousBallZ);
     if (cast.striker.ExecuteTheShot()) cast.placement.relaxSlips();
     OnCustomTriggerEnter(cast.contacts.CustomRayCastForBowlingBallMovement());
@@ -251,6 +251,7 @@ void MatchController::onBat() {
     sim::Play& play = cast_->play;
     if (!play.replayMode) play.record.shot = cast_->striker.hitTheBall();
     const sim::ShotOutcome& shot = play.shot();
+    cast_->striker.meetTheBall();
     play.action = DeliveryPhase::AfterContact;
     play.facts.ballConnectedTiming = clock().now();
     play.ball.launch(shot.flight, sim::BallStatus::ShotSuccess);

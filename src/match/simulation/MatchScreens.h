@@ -45,7 +45,6 @@ public:
     virtual void setTimingNeedle(float position, std::string_view grade) = 0;
     virtual void showBattingControls(bool shown) = 0;
     virtual void RunCompleted() = 0;
-    virtual void hideCancelBtn() = 0;
 
     // The bowling controls.
     /// Puts the arrow back to its start and empties the meter.

@@ -20,6 +20,7 @@ struct BallFacts {
     std::optional<double> ballReleasedTime;
     std::optional<Stroke> stroke;  ///< Once the striker has made up his mind.
     double shotExecutionTime = 0;
+    std::optional<float> batArrivesAtZ;         ///< Where the stroke is timed to meet the ball; none when it is late.
     std::optional<double> ballConnectedTiming;  ///< When the bat met the ball.
 
     float shortestBallPickupDistance = 80;

@@ -17,7 +17,8 @@ constexpr float kLookAheadMetres = 1;
 Contact Contacts::CustomRayCastForBowlingBallMovement() {
     Ball& ball = play_.ball;
     const float z = ball.position().z;
-    if (ball.status != BallStatus::Bowling || z <= kLooksFromZ || z > markers::outOfPitchZPos) return Contact::None;
+    if (ball.status != BallStatus::Bowling || play_.facts.isDead) return Contact::None;
+    if (z <= kLooksFromZ || z > markers::outOfPitchZPos) return Contact::None;
 
     const std::optional<Meeting> meeting = play_.replayMode ? recordedMeeting() : lookAhead();
     if (!meeting || meeting->z > z + ball.flight.horizontalSpeed * clock().delta()) return Contact::None;
@@ -46,7 +47,8 @@ std::optional<Contacts::Meeting> Contacts::lookAhead() {
         batInTheWay_ = true;
     }
     // The bat's colliders are generous and it is still coming down, so the ball flies on until it is on the blade.
-    return Meeting{Contact::Bat, std::min(striker.batSweetSpot->position().z, markers::kLatestBatContactZ)};
+    const float bladeZ = std::min(striker.batSweetSpot->position().z, markers::kLatestBatContactZ);
+    return Meeting{Contact::Bat, play_.facts.batArrivesAtZ.value_or(bladeZ)};
 }
 
 std::optional<Contacts::Meeting> Contacts::recordedMeeting() const {

@@ -87,7 +87,10 @@ void StruckBall::meetTheBoards(float fromCentre) {
         if (flight.horizontalSpeed < kSettledSpeed) play_.facts.ballHasSettled = true;
         // It is turned in the step before it would be seen inside the boards.
         if (fromCentre + flight.horizontalSpeed * clock().delta() <= markers::groundBannerRadius) return;
-        if (flight.position.y <= markers::boundaryFenceHeight) return BallRebouncesFromBoundary();
+        if (!play_.replayMode && flight.position.y <= markers::boundaryFenceHeight) {
+            play_.record.glanceOffTheBoards = static_cast<float>(playRandom().range(-20, 20));
+        }
+        if (play_.record.glanceOffTheBoards) return BallRebouncesFromBoundary();
         whereabouts_ = Whereabouts::OverTheFence;
     } else if (whereabouts_ == Whereabouts::OverTheFence && fromCentre > kDeepInTheCrowd) {
         whereabouts_ = Whereabouts::Stopping;
@@ -97,8 +100,7 @@ void StruckBall::meetTheBoards(float fromCentre) {
 
 void StruckBall::BallRebouncesFromBoundary() {
     Flight& flight = play_.ball.flight;
-    if (!play_.replayMode) play_.record.glanceOffTheBoards = static_cast<float>(playRandom().range(-20, 20));
-    flight.ballAngle = wrapDegrees(flight.ballAngle + 180 + play_.record.glanceOffTheBoards);
+    flight.ballAngle = wrapDegrees(flight.ballAngle + 180 + *play_.record.glanceOffTheBoards);
     flight.horizontalSpeed *= kSpeedKeptAtTheFence;
     flight.arc.degreesPerSecond *= 1.5F;
     boundaryHeight_ = flight.position.y;

@@ -162,7 +162,6 @@ bool Striker::ExecuteTheShot() {
                                playsDownTheWrongLine()};
     }
     batsman.setPosition(play_.record.stroke->stance);
-    UpdateBattingTimingMeter();
     needleMoves_ = false;
     swing(*play_.record.stroke);
 
@@ -197,9 +196,13 @@ void Striker::swing(const PlayedStroke& played) {
     const float clipSeconds = frameToSeconds(entry.optimalShotFrame);
     const float secondsLeft =
         (entry.optimalShotLength - ball.distanceTo(play_.delivery.origin)) / ball.flight.horizontalSpeed;
-    clip_->speed = clipSeconds / std::max(secondsLeft, clipSeconds / kFastestSwing);
+    clip_->speed = secondsLeft > clipSeconds / kFastestSwing ? clipSeconds / secondsLeft : kFastestSwing;
 
     const float contactZ = std::min(markers::kReleaseZ + entry.optimalShotLength, markers::kLatestBatContactZ);
+    if (clip_->speed < kFastestSwing) {
+        play_.facts.batArrivesAtZ = contactZ;
+        contactClipTime_ = clip_->speed * (contactZ - ball.position().z) / ball.flight.horizontalSpeed;
+    }
     const Vec3 target = predictDelivery(ball.flight, play_.delivery, contactZ);
     animator.setReach(played.downTheWrongLine ? target - placeFor(play_.matchup.currentBatsmanHand, kWrongLineBy)
                                               : target);
@@ -244,6 +247,11 @@ ShotOutcome Striker::hitTheBall() const {
                         .testMatch = GameController::inMode(PlayMode::TestMatch),
                         .ballsLeft = ballsLeft};
     return BallTiming(strike, play_.ball.flight, playRandom());
+}
+
+void Striker::meetTheBall() const {
+    // The ball has been moved on to the bat, so the stroke has to catch up by the end of this step.
+    if (play_.facts.batArrivesAtZ) clip_->time = contactClipTime_ - clock().delta();
 }
 
 void Striker::followThrough() const {

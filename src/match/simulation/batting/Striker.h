@@ -27,6 +27,7 @@ public:
 
     /// Where the ball, which is now on the bat, will go.
     ShotOutcome hitTheBall() const;
+    void meetTheBall() const;
     /// The ball has hit something or gone by, so his stroke runs on at its natural pace.
     void followThrough() const;
     void noticeIfBeaten();
@@ -51,6 +52,7 @@ private:
     ShotTiming timing_;
     bool needleMoves_ = false;
     ClipState* clip_ = nullptr;
+    float contactClipTime_ = 0;
     bool shotTutorialOffered_ = false;
 };
 

@@ -35,9 +35,9 @@ constexpr float hideBowlingInterfaceZ = -4;
 struct PitchingLimits {
     float minX, maxX, shortZ, fullZ;
 };
-constexpr PitchingLimits kUserBowlingLimits{-1, 1, 2, 11.5F};
+constexpr PitchingLimits kUserBowlingLimits{-0.85F, 0.85F, 2, 11.5F};
 /// To a right-hander. The computer's stock ball is up to 6 m shorter than `shortZ`.
-constexpr PitchingLimits kComputerBowlingLimits{-0.7F, 0.25F, 9, 11};
+constexpr PitchingLimits kComputerBowlingLimits{-1.05F, 0.4F, 9, 11};
 constexpr float kFullTossTriggerZ = kCreaseZ;
 constexpr float kFullTossFromZ = kFullTossTriggerZ + 1;
 
@@ -60,7 +60,7 @@ constexpr float kReachZ = 7.4F;       ///< ...and from here it is over the line.
 constexpr float kStrikersReachZ = 7.28F;
 
 // The keeper, to a right-hander, and where he waits for a throw from each quarter.
-constexpr Vec3 WicketKeeperInitPos4RHBFast{-0.35F, 0, 18.5F};
+constexpr Vec3 WicketKeeperInitPos4RHBFast{-0.2F, 0, 17};
 constexpr Vec3 WicketKeeperInitPos4RHBSpin{-0.3F, 0, 11.2F};
 constexpr Vec3 WicketKeeperStraightBallStumpingPos{-0.2F, 0, 10.7F};
 constexpr Vec3 WicketKeeperOffSideBallStumpingPos{0.55F, 0, 10.45F};
@@ -81,10 +81,10 @@ constexpr Vec3 kSquareLegUmpire{26, 0, 9};
 constexpr Vec3 sideUmpireCameraSpot{19, 1.5F, 9};
 
 // The cameras.
-constexpr Vec3 mainCameraZoomOutPosition{0, 6.2F, -44};
-constexpr Vec3 fastBowlerZoomOutPosition{0, 6.2F, -50};
-constexpr Vec3 mainCameraZoomInPosition{0, 4.6F, -26};
-constexpr Vec3 mainCameraInitRotation{8, 0, 0};
+constexpr Vec3 mainCameraZoomOutPosition{0, 5.6F, -44};
+constexpr Vec3 fastBowlerZoomOutPosition{0, 5.6F, -46};
+constexpr Vec3 mainCameraZoomInPosition{0, 4.9F, -25};
+constexpr Vec3 mainCameraInitRotation{8.8F, 0, 0};
 constexpr Vec3 kLeftSideCamera{28, 7.5F, 0};
 constexpr Vec3 kRightSideCamera{-28, 7.5F, 0};
 constexpr Vec3 kPreviewCamera{-22, 8, 0};

@@ -85,7 +85,7 @@ struct ReplayRecord {
     std::string_view celebration;
     std::optional<ThrowIn> throwIn;
     std::optional<RunOutAttempt> runOut;
-    float glanceOffTheBoards = 0;  ///< Degrees from straight back.
+    std::optional<float> glanceOffTheBoards;  ///< Degrees from straight back; none when it cleared them.
 
     /// Known once the ball is dead. It may have to wait for the end of a replay to be booked.
     std::optional<BallResult> result;

@@ -42,6 +42,11 @@ float Running::Leg::progress() const {
     return batsman->object.position().z * glm::sign(direction.z);
 }
 
+void Running::Leg::turnAndRun() const {
+    constexpr float kTurnSeconds = 0.3F;
+    batsman->animator.turnInto("run", direction.z > 0 ? 0 : 180, kTurnSeconds);
+}
+
 void Running::reset() {
     striker_ = nonStriker_ = {};
     canTakeRun_ = takeRun_ = sentBack_ = aiCancelRun_ = false;
@@ -146,11 +151,8 @@ void Running::startRun() {
     const bool atTheirOwnEnds = runs_ % 2 == 0;
     striker_ = legToward(atTheirOwnEnds ? *field.batsman : *field.runner, -1);
     nonStriker_ = legToward(atTheirOwnEnds ? *field.runner : *field.batsman, 1);
-    for (const Leg* leg : {&striker_, &nonStriker_}) {
-        leg->batsman->object.setYaw(leg->direction.z > 0 ? 0 : 180);
-        // A stroke may have carried him down the pitch; fading lets him run on from there.
-        leg->batsman->animator.crossFade("run", 0.25F);
-    }
+    striker_.turnAndRun();
+    nonStriker_.turnAndRun();
 }
 
 Running::Leg Running::legToward(Person& batsman, float endSign) const {
@@ -185,7 +187,7 @@ void Running::cancelRunningBetweenWicket() {
     sentBack_ = true;
     for (Leg* leg : {&striker_, &nonStriker_}) {
         leg->direction = -leg->direction;
-        leg->batsman->object.setYaw(leg->direction.z > 0 ? 0 : 180);
+        leg->turnAndRun();
     }
 }
 

@@ -40,6 +40,7 @@ private:
 
         /// His z, counted in the direction that he runs.
         float progress() const;
+        void turnAndRun() const;
     };
 
     bool canSetOff() const;

@@ -58,7 +58,7 @@ void LiveCamera::LookForMainCameraTopDownView() {
     if (shot.edgeCatch && !play_.record.keeperMissed) return;
     if (shot.slipShot && play_.ball.distanceTo(shot.flight.position) < 2 * shot.firstBounceDistance) {
         if (!sideCameraSelected_) watchTheSlips();
-    } else if (sinceTheShot < kTopDownViewZoomingSeconds) {
+    } else if (sinceTheShot < kTopDownViewZoomingSeconds && !sideCameraSelected_ && !isAboutToPassOverhead()) {
         riseAfterTheShot();
     } else if (oneCameraFollowsTheBall()) {
         play_.cameras->StartFollowTween();
@@ -66,6 +66,12 @@ void LiveCamera::LookForMainCameraTopDownView() {
         followFromTheSide(isOnTheOffSideHalf(shot.flight.ballAngle) ? *cameras.leftSide : *cameras.rightSide,
                           kSideLens);
     }
+}
+
+/// A straight hit and the camera are closing fast, and it would be left looking at the sky.
+bool LiveCamera::isAboutToPassOverhead() const {
+    constexpr float kNearestMetres = 10;
+    return play_.ball.position().z - play_.field.cameras.main->object().position().z < kNearestMetres;
 }
 
 void LiveCamera::watchTheSlips() const {

@@ -16,6 +16,7 @@ public:
     void LookForMainCameraTopDownView();
 
 private:
+    bool isAboutToPassOverhead() const;
     void watchTheSlips() const;
     void riseAfterTheShot() const;
     void followFromTheSide(Camera& side, float fieldOfView);

@@ -1,0 +1,159 @@
+#include <set>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "Nets.h"
+#include "engine/scene/SceneObject.h"
+
+namespace cricket {
+namespace {
+
+std::string kindOf(const BallReport& ball) {
+    const BallResult& result = ball.result;
+    if (result.wicketType == WicketType::RunOut) return fmt::format("run out {}", result.catcherID);
+    if (result.isWicket == 1) return fmt::format("wicket {}", static_cast<int>(result.wicketType));
+    if (result.validBall == 0) return result.canCountBall == 1 ? "no-ball" : "wide";
+    return result.extraRun > 0 ? "byes" : fmt::format("{} runs", result.runsScored);
+}
+
+TEST(Deliveries, EveryBallEndsOnceAndEveryKindOfResultArises) {
+    Nets nets;
+    Random random{7};
+    std::set<std::string> seen;
+    for (int index = 0; index < 4000; ++index) {
+        if (index % kBallsPerOver == 0) nets.match().NewOver();
+        GameController::setup.difficultyMode = static_cast<Difficulty>(index % 3);
+        GameController::delivery.canShowReplay = random.chance(0.2F);
+        nets.skipsReplays = random.chance(0.5F);
+        const BallPlan plan = anyBall(random);
+        const BallReport ball = nets.bowl(plan);
+
+        ASSERT_EQ(ball.postings, 1) << "ball " << index;
+        ASSERT_TRUE(ball.finite) << "ball " << index;
+        ASSERT_EQ(clock().timeScale(), 1) << "ball " << index;
+        if (ball.result.isWicket == 1 && (plan.overstep || ball.freeHit)) {
+            ASSERT_EQ(ball.result.wicketType, WicketType::RunOut) << "ball " << index;
+        }
+        seen.insert(kindOf(ball));
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({"0 runs", "1 runs", "2 runs", "3 runs", "4 runs", "6 runs", "wide",
+                                             "no-ball", "byes", "wicket 1", "wicket 2", "wicket 3", "wicket 5",
+                                             "wicket 6", "run out 0", "run out 1"}));
+}
+
+TEST(Deliveries, AWellTimedShotMeetsTheBallOnTheBlade) {
+    Nets nets;
+    Random random{3};
+    float gap = -1;
+    nets.onStep = [&] {
+        if (gap >= 0 || nets.match().contact() != Contact::Bat) return;
+        gap = glm::distance(nets.match().ballPosition(), nets.field().striker.batSweetSpot->position());
+    };
+    int middled = 0;
+    for (int index = 0; index < 300; ++index) {
+        BallPlan plan = anyBall(random);
+        plan.batting = Side::User;
+        plan.bowling = Side::Computer;
+        plan.shuffle = 0;
+        plan.swipe = Swipe{random.uniform(0, 360), random.chance(0.5F)};
+        gap = -1;
+        if (nets.bowl(plan).contact == Contact::Bat && gap < 0.25F) ++middled;
+    }
+    EXPECT_GE(middled, 270);
+}
+
+TEST(Deliveries, AStraightBallLeftAloneHitsPadOrStumps) {
+    Nets nets;
+    for (const Hand hand : {Hand::Right, Hand::Left}) {
+        for (const float length : {7.5F, 8.5F, 9.5F, 11.F}) {
+            const BallReport ball = nets.bowl({.hand = hand, .spot = Vec2{0, length}});
+            EXPECT_THAT(ball.contact, testing::AnyOf(Contact::Pad, Contact::Stumps)) << length;
+            EXPECT_EQ(ball.shot, "bt6Leave");
+        }
+    }
+}
+
+TEST(Deliveries, TheComputerBowlsOneToEightWidesInAHundred) {
+    Nets nets;
+    Random random{5};
+    int wides = 0;
+    for (int index = 0; index < 1000; ++index) {
+        if (index % kBallsPerOver == 0) nets.match().NewOver();
+        BallPlan plan = anyBall(random);
+        plan.batting = Side::User;
+        plan.bowling = Side::Computer;
+        plan.shuffle = 0;
+        wides += nets.bowl(plan).wide ? 1 : 0;
+    }
+    EXPECT_GE(wides, 10);
+    EXPECT_LE(wides, 80);
+}
+
+TEST(Deliveries, WhatBeatsTheKeeperRunsAwayForExtras) {
+    Nets nets;
+    const BallPlan downLeg{.swing = 4, .spot = Vec2{0.85F, 2}};
+    EXPECT_EQ(nets.bowl(downLeg).result, (BallResult{.validBall = 0, .canCountBall = 0, .extraRun = 5}));
+    EXPECT_TRUE(nets.match().keeperMissedTheBall());
+
+    BallPlan offANoBall = downLeg;
+    offANoBall.overstep = true;
+    EXPECT_EQ(nets.bowl(offANoBall).result, (BallResult{.validBall = 0, .canCountBall = 0, .extraRun = 5}));
+    EXPECT_EQ(GameController::battingTeam().currentMatchWideBall, 5);
+    EXPECT_EQ(GameController::battingTeam().currentMatchNoball, 5);
+
+    // The ball is back off the boards and over the pitch long before the user leaves a scorecard.
+    nets.game.run(90);
+}
+
+TEST(Deliveries, AFreeHitOutlastsWidesAndEndsWithTheNextFairBall) {
+    Nets nets;
+    const BallPlan yorker{.spot = Vec2{-0.05F, 9}};
+    BallPlan noBall = yorker;
+    noBall.overstep = true;
+
+    const BallResult reprieve = nets.bowl(noBall).result;
+    EXPECT_EQ(reprieve, (BallResult{.validBall = 0, .extraRun = 1}));
+    EXPECT_TRUE(nets.bowl({.spot = Vec2{0.6F, 8}}).wide);
+
+    const BallReport freeHit = nets.bowl(yorker);
+    EXPECT_TRUE(freeHit.freeHit);
+    EXPECT_EQ(freeHit.contact, Contact::Stumps);
+    EXPECT_EQ(freeHit.result, BallResult{});
+    EXPECT_EQ(nets.bowl(yorker).result.wicketType, WicketType::Bowled);
+}
+
+TEST(Deliveries, ANoBallThatWinsTheMatchEarnsNoFreeHit) {
+    Nets nets;
+    GameController::match.currentInnings = 1;
+    GameController::match.TargetToChase = 1;
+    nets.bowl({.overstep = true, .spot = Vec2{-0.5F, 6}});
+    EXPECT_FALSE(nets.match().lineFreeHit());
+}
+
+/// To the deep fielder at long leg, for as many as the batsmen dare.
+BallPlan glance(int runs) {
+    return {.spot = Vec2{0, 7}, .swipe = Swipe{45, false, -2}, .runs = runs};
+}
+
+TEST(Deliveries, BatsmenMakeTheRunsThatAreThereAndNoMoreThanTheyNeed) {
+    const auto play = [](BallPlan plan, int target = 0) {
+        Nets nets{2};
+        GameController::match.currentInnings = target > 0 ? 1 : 0;
+        GameController::match.TargetToChase = target;
+        return nets.bowl(plan).result;
+    };
+    EXPECT_EQ(play(glance(2)), BallResult{.runsScored = 2});
+    EXPECT_EQ(play(glance(2), 1), BallResult{.runsScored = 1});
+
+    BallPlan sentBack = glance(1);
+    sentBack.sendsBack = true;
+    EXPECT_EQ(play(sentBack), BallResult{});
+
+    const BallResult greedy = play(glance(4));
+    EXPECT_EQ(greedy.wicketType, WicketType::RunOut);
+    EXPECT_EQ(greedy.runsScored, 2);
+}
+
+}  // namespace
+}  // namespace cricket

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "Nets.h"
+#include "content/match/MatchField.h"
+#include "engine/graphics/Camera.h"
+#include "match/simulation/AIFieldingSetupManager.h"
+#include "match/simulation/field/Headings.h"
+#include "match/simulation/field/Markers.h"
+#include "match/simulation/fielding/FielderChoice.h"
+
+namespace cricket {
+namespace {
+
+using Planner = AIFieldingSetupManager;
+
+TEST(FieldLayouts, HaveAnOutfielderInExactlyTheSectorsOfTheirCodes) {
+    TestEngine game;
+    const FieldLayouts layouts = loadFieldLayouts();
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        std::string code(Planner::kSectorCount, '0');
+        for (const Vec3 place : layouts[index]) {
+            const float fromTheSquare = groundDistance(place, {0, 0, std::clamp(place.z, -10.F, 10.F)});
+            EXPECT_GT(fromTheSquare, 5) << "on the pitch in layout " << index + 1;
+            if (glm::length(place) >= markers::kOutfieldFrom) {
+                ++code[static_cast<std::size_t>(sim::headingBetween(markers::stump1Crease, place) / 30)];
+            } else {
+                EXPECT_LT(fromTheSquare, 27.43F) << "outside the ring in layout " << index + 1;
+            }
+        }
+        EXPECT_EQ(code, Planner::fieldSetCodeString[index]) << "layout " << index + 1;
+    }
+}
+
+TEST(FieldLayouts, AreMirroredForALeftHanderAndLimitedInThePowerPlay) {
+    Nets nets;
+    nets.holdsTheBall = true;
+    GameController::match.BattingTeamIndex = 1;
+    GameController::match.BowlingTeamIndex = 0;
+    GameController::match.PowerPlay = true;
+    GameController::delivery.StrikerHand = Hand::Left;
+    for (const int layout : {4, 11}) {
+        GameController::match.fielderChangeIndex = layout;
+        nets.match().BowlNextBall(Side::Computer, Side::User);
+        EXPECT_EQ(placesOfFielders(nets.field())[8], nets.field().layouts[3][8] * Vec3(-1, 1, 1)) << layout;
+    }
+}
+
+void score(Planner& planner, std::initializer_list<float> headings) {
+    for (const float heading : headings) {
+        planner.lastHittedAngle = heading;
+        planner.SaveStrikerHittingDirections();
+    }
+}
+
+TEST(FieldPlanner, GuardsTheBusiestSectorsOrTheirNeighbours) {
+    struct Case {
+        bool powerPlay;
+        std::initializer_list<float> shots;
+        int layout;
+    };
+    // No closed field guards 90 to 120, so that is met by the man at 120 to 150.
+    for (const Case& each : {Case{true, {}, 0}, Case{true, {10, 10, 190}, 3}, Case{true, {100}, 1},
+                             Case{false, {160, 160, 250}, 17}, Case{false, {360, 100, 40}, 12}}) {
+        Nets nets;
+        GameController::setup.difficultyMode = Difficulty::Hard;
+        GameController::match.PowerPlay = each.powerPlay;
+        score(*Planner::instance(), each.shots);
+        EXPECT_EQ(Planner::instance()->GetAIFieldingIndex(), each.layout);
+    }
+}
+
+TEST(FieldPlanner, RethinksEveryThirdBallOnMediumButNotDuringAFreeHit) {
+    Nets nets;
+    nets.holdsTheBall = true;
+    Planner::instance()->plansTheField = true;
+    score(*Planner::instance(), {160, 160, 250});
+    const auto nextField = [&] {
+        nets.match().BowlNextBall(Side::User, Side::Computer);
+        return GameController::match.computerFielderChangeIndex;
+    };
+    EXPECT_EQ(nextField(), 0);
+    EXPECT_EQ(nextField(), 0);
+
+    nets.match().setLineFreeHit(true);
+    GameController::match.noBallFacedBatsmanId = GameController::match.StrikerIndex;
+    EXPECT_EQ(nextField(), 0);
+    nets.match().resetNoBallVairables();
+    EXPECT_EQ(nextField(), 17);
+}
+
+/// A shot straight along +x from the middle of the ground, with one man in the field and the rest behind the bat.
+sim::FieldingPlan planFor(float carry, Vec3 fielder, bool sharp = false) {
+    sim::FieldAtContact field{.sharp = sharp};
+    field.places.fill({-30, 0, 0});
+    field.places[0] = fielder;
+    return SetActiveFielders({.flight = {.ballAngle = 0, .horizontalSpeed = 25}, .firstBounceDistance = carry}, field);
+}
+
+TEST(FielderChoice, CatchesWhatHeCanReachAndCutsOffTheRest) {
+    const sim::FieldingPlan underIt = planFor(50, {55, 0, 5});
+    EXPECT_EQ(underIt.fielderToCatchTheBall, 0U);
+    EXPECT_EQ(underIt.ballCatchingSpot.x, 49);
+    EXPECT_EQ(planFor(100, {80, 0, 0}).ballCatchingSpot.x, 86);
+
+    // He comes in as far as he can while still being set nine frames early, and goes back when he can't be.
+    EXPECT_EQ(planFor(10, {40, 0, 0}).shortestBallPickupDistance, 34);
+    EXPECT_NEAR(planFor(10, {40, 0, 16}).reactions.at(0).chasePoint.x, 85, 1);
+
+    EXPECT_THAT(planFor(10, {40, 0, 16}, true).reactions, testing::IsEmpty());
+    EXPECT_EQ(planFor(10, {0, 0, 40}).shortestBallPickupDistance, 80);
+}
+
+TEST(Staging, TheCeremonyTakesTheFieldFromALiveBall) {
+    Nets nets;
+    nets.bowl({.spot = Vec2{0, 6}, .swipe = Swipe{200}});
+    nets.match().SetCeremonyFielders();
+    nets.match().ShowCeremonyCemera();
+    nets.match().AnimateCameraToFieldersCelebration();
+    nets.game.run(4);
+
+    const Camera& camera = *nets.field().cameras.main;
+    EXPECT_TRUE(camera.active());
+    EXPECT_FALSE(nets.field().cameras.leftSide->active());
+    for (const Vec3 place : placesOfFielders(nets.field())) {
+        EXPECT_NEAR(glm::distance(place, markers::kCeremonyCentre), 2, 1e-3F);
+        EXPECT_TRUE((Rect{{0, 0}, device().screenSize()}).contains(camera.toScreen(place).value()));
+    }
+}
+
+}  // namespace
+}  // namespace cricket
