@@ -21,8 +21,12 @@ bool Hands::press(const Button& button) {
         tap(button.screenRect().centre());
     } else if (button.shortcut) {
         type(*button.shortcut);
+    } else if (button.name.ends_with("Back")) {
+        type(Key::Escape);
+    } else {
+        return false;
     }
-    return !onKeys() || button.shortcut;
+    return true;
 }
 
 void Hands::tapPicture() {
