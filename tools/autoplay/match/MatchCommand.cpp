@@ -33,6 +33,7 @@ void playMatch(const MatchOptions& options, const LineSink& sink) {
     MatchLog log{session, sink};
     MatchPlayer player{options.player, options.seed};
     Coach coach;
+    session.platform().device.details.handheld = options.player.input == InputKind::Touch;
     setUpMatch(options);
     enterStadium(session);
     log.update();

@@ -18,6 +18,9 @@ constexpr float kPerfectZ = -0.17F;
 constexpr float kSwipePixels = 120;
 /// A ball this near to middle stump is straight.
 constexpr float kStraightMetres = 0.2F;
+constexpr float kReachMetres = 0.8F;
+/// Few enough to be over well before the bowler arrives.
+constexpr int kMostSteps = 15;
 constexpr float kSwipeWobbleDegrees = 18;
 
 // Directions on the screen, in degrees anticlockwise from the right. The bowler is at the bottom.
@@ -48,7 +51,7 @@ void Batter::update() {
         letGo();
         stage_ = Stage::Waiting;
     } else if (phase == DeliveryPhase::RunUp) {
-        if (stage_ == Stage::Waiting) takeGuard();
+        stage_ == Stage::Waiting ? takeGuard() : stepIntoLine();
     } else if (phase == DeliveryPhase::BallInFlight && stage_ != Stage::Played) {
         stage_ == Stage::Backlift ? playWhenDue() : liftBat();
     } else {
@@ -59,8 +62,18 @@ void Batter::update() {
 
 void Batter::takeGuard() {
     stage_ = Stage::Ready;
+    stepsLeft_ = random_.chance(ability_.readsTheLine) ? kMostSteps : 0;
     lofts_ = random_.chance(ability_.lofts);
     if (!hands_.onKeys() && lofts_ != BattingControls::instance()->lofted()) hands_.press(lofts_ ? "loft" : "grounded");
+}
+
+void Batter::stepIntoLine() {
+    const Field& field = MatchController::instance()->field();
+    const float gap = field.bowlingSpot->position().x - field.batsman->object.position().x;
+    if (stepsLeft_ == 0 || std::abs(gap) < kReachMetres) return;
+    --stepsLeft_;
+    if (hands_.onKeys()) return hands_.type(gap < 0 ? Key::Left : Key::Right);
+    hands_.drag({gap < 0 ? -kSwipePixels : kSwipePixels, 0});
 }
 
 float Batter::chooseHeading() {

@@ -18,6 +18,7 @@ private:
     enum class Stage { Waiting, Ready, Backlift, Played };
 
     void takeGuard();
+    void stepIntoLine();
     void liftBat();
     void playWhenDue();
     void runIfSafe();
@@ -28,6 +29,7 @@ private:
     Random& random_;
     Ability ability_;
     Stage stage_ = Stage::Waiting;
+    int stepsLeft_ = 0;
     bool lofts_ = false;
     float playAtZ_ = 0;  ///< Where the ball will be when the stroke is played.
     Vec2 swipeEnd_{0};

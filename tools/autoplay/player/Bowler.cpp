@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameController.h"
 #include "engine/scene/SceneObject.h"
 #include "match/interface/controls/BowlingControls.h"
 #include "match/simulation/MatchController.h"
@@ -11,26 +12,32 @@
 namespace cricket::autoplay {
 namespace {
 
-/// Brisk, and short of the reading at which the bowler oversteps.
-constexpr float kWantedReading = 0.55F;
+// Either side of the reading at which the bowler oversteps.
+constexpr float kFastestFairReading = 0.62F;
+constexpr float kOversteppingReading = 0.7F;
 constexpr float kReadingPerSecond = 0.8F;
 constexpr int kMostStepsBetweenTaps = 60;
+
+constexpr int kFirstOpenField = 11;
 
 constexpr float kGoodLengthZ = 5.5F;
 /// Length is this much harder to judge than line.
 constexpr float kLengthScatter = 4;
 constexpr Vec2 kCloseEnoughMetres{0.05F, 0.15F};
-/// The least that a pixel of a drag moves the marker, so that a drag never overshoots by more than it can correct.
+/// A finger's; the mouse moves the marker less, and takes a few more drags.
 constexpr Vec2 kMetresPerPixel{0.02F, 0.06F};
 constexpr float kLongestDragPixels = 150;
 
 }  // namespace
 
+Bowler::Bowler(Hands& hands, Random& random, Ability ability)
+    : hands_(hands), random_(random), ability_(ability), openField_(random.range(kFirstOpenField, kFieldLayoutCount + 1)) {}
+
 void Bowler::update() {
     const DeliveryPhase phase = MatchController::instance()->action();
     if (phase == DeliveryPhase::AwaitingBowlingInput) {
         if (!planned_) plan();
-        stopMeters();
+        if (!spreadTheField()) stopMeters();
         return;
     }
     planned_ = false;
@@ -40,10 +47,18 @@ void Bowler::update() {
 void Bowler::plan() {
     planned_ = true;
     aimed_ = false;
-    speedReading_ = kWantedReading + random_.uniform(-1, 1) * ability_.timingSeconds * kReadingPerSecond;
+    speedReading_ = kFastestFairReading - random_.uniform(0, 2) * ability_.timingSeconds * kReadingPerSecond;
+    if (random_.chance(ability_.oversteps)) speedReading_ = kOversteppingReading;
     stepsToSecondTap_ = random_.range(1, kMostStepsBetweenTaps);
     spot_.x = random_.uniform(-1, 1) * ability_.aimMetres;
     spot_.y = kGoodLengthZ + random_.uniform(-1, 1) * ability_.aimMetres * kLengthScatter;
+}
+
+bool Bowler::spreadTheField() {
+    const MatchProgress& match = GameController::match;
+    // The buttons do nothing during the power play or a free hit.
+    if (match.PowerPlay || match.isFreeHitBall || match.fielderChangeIndex >= openField_) return false;
+    return BowlingControls::instance()->stage() == BowlingControls::Stage::Speed && hands_.press("nextField");
 }
 
 void Bowler::stopMeters() {
@@ -62,11 +77,7 @@ void Bowler::aim() {
 }
 
 void Bowler::dragMarker(Vec2 metres) {
-    const Vec2 from = Hands::restingPoint();
-    const Vec2 to = from + glm::clamp(metres / kMetresPerPixel, -kLongestDragPixels, kLongestDragPixels);
-    hands_.pointer(PointerAction::Down, from);
-    hands_.pointer(PointerAction::Move, to);
-    hands_.pointer(PointerAction::Up, to);
+    hands_.drag(glm::clamp(metres / kMetresPerPixel, -kLongestDragPixels, kLongestDragPixels));
 }
 
 void Bowler::steerMarker(Vec2 metres) {

@@ -5,15 +5,17 @@
 
 namespace cricket::autoplay {
 
-/// Bowls for the user: stops the two meters, then moves the marker to a good line and length during the run-up.
+/// Bowls for the user: sets a field, stops the two meters, then moves the marker to a good line and length.
 class Bowler {
 public:
-    Bowler(Hands& hands, Random& random, Ability ability) : hands_(hands), random_(random), ability_(ability) {}
+    Bowler(Hands& hands, Random& random, Ability ability);
 
     void update();
 
 private:
     void plan();
+    /// One press toward the field that he likes. False once there is nothing to press.
+    bool spreadTheField();
     void stopMeters();
     void aim();
     void dragMarker(Vec2 metres);
@@ -22,6 +24,7 @@ private:
     Hands& hands_;
     Random& random_;
     Ability ability_;
+    int openField_;
     bool planned_ = false;
     float speedReading_ = 0;
     int stepsToSecondTap_ = 0;

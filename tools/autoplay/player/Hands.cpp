@@ -40,11 +40,13 @@ void Hands::tap(Vec2 point) {
 }
 
 void Hands::swipeUp() {
-    const Vec2 middle = device().screenSize() / 2.F;
-    const Vec2 above = middle * Vec2{1, 1.5F};
-    pointer(PointerAction::Down, middle);
-    pointer(PointerAction::Move, above);
-    pointer(PointerAction::Up, above);
+    drag({0, device().screenSize().y / 4});
+}
+
+void Hands::drag(Vec2 pixels) {
+    pointer(PointerAction::Down, restingPoint());
+    pointer(PointerAction::Move, restingPoint() + pixels);
+    pointer(PointerAction::Up, restingPoint() + pixels);
 }
 
 void Hands::pointer(PointerAction action, Vec2 point) {

@@ -32,6 +32,8 @@ public:
     void tap(Vec2 point);
     /// From the middle of the screen.
     void swipeUp();
+    /// Across the picture, from the resting point.
+    void drag(Vec2 pixels);
     void pointer(PointerAction action, Vec2 point);
     void type(Key key);
     void hold(Key key, bool down);

@@ -22,13 +22,14 @@ struct Ability {
     float lofts;          ///< The chance of going for a big hit.
     float safeRunMetres;  ///< Runs when the ball would still have this far to come back.
     float aimMetres;      ///< How far from a good line the ball may be pitched.
+    float oversteps;      ///< The chance of letting the speed meter run into the no-ball zone.
 };
 
 constexpr Ability abilityOf(Skill skill) {
     constexpr std::array<Ability, 3> kAbilities{{
-        {.timingSeconds = 0.22F, .readsTheLine = 0.3F, .lofts = 0.35F, .safeRunMetres = 25, .aimMetres = 0.9F},
-        {.timingSeconds = 0.09F, .readsTheLine = 0.7F, .lofts = 0.4F, .safeRunMetres = 40, .aimMetres = 0.5F},
-        {.timingSeconds = 0.02F, .readsTheLine = 1, .lofts = 0.6F, .safeRunMetres = 50, .aimMetres = 0.15F},
+        {0.22F, 0.3F, 0.35F, 30, 0.8F, 0.06F},
+        {0.09F, 0.7F, 0.4F, 40, 0.5F, 0.03F},
+        {0.015F, 1, 0.7F, 45, 0.15F, 0.01F},
     }};
     return kAbilities[static_cast<std::size_t>(skill)];
 }
