@@ -1,6 +1,6 @@
 #include "autoplay/player/Batter.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
@@ -21,16 +21,27 @@ constexpr float kStraightMetres = 0.2F;
 constexpr float kReachMetres = 0.8F;
 /// Few enough to be over well before the bowler arrives.
 constexpr int kMostSteps = 15;
-constexpr float kSwipeWobbleDegrees = 18;
 
 // Directions on the screen, in degrees anticlockwise from the right. The bowler is at the bottom.
-constexpr std::array<float, 8> kAnyStroke{0, 45, 90, 135, 180, 225, 270, 315};
-constexpr std::array<float, 3> kStrokesToTheLeft{180, 225, 225};
-constexpr std::array<float, 3> kStraightStrokes{225, 270, 315};
-constexpr std::array<float, 3> kStrokesToTheRight{0, 315, 315};
+constexpr float kStraight = 270;
+constexpr float kSectorDegrees = 45;
+/// How far from straight a ball's line invites a stroke, and how far from that he will look for a gap.
+constexpr float kWithTheLineDegrees = 45;
+constexpr float kGapSearchDegrees = 60;
+constexpr float kFinestAimDegrees = 5;
 
 Vec2 directionOf(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+/// Degrees between a stroke and the fielder nearest to its line, as the map shows them.
+float gapAround(float heading, const Field& field) {
+    float nearest = -1;
+    for (const auto& fielder : field.fielders) {
+        const Vec3 offset = fielder->object.position() - field.batsman->object.position();
+        nearest = std::max(nearest, glm::dot(glm::normalize(Vec2{offset.x, offset.z}), directionOf(heading)));
+    }
+    return glm::degrees(std::acos(std::min(nearest, 1.F)));
 }
 
 std::vector<Key> arrowsFor(Vec2 direction) {
@@ -77,17 +88,25 @@ void Batter::stepIntoLine() {
 }
 
 float Batter::chooseHeading() {
-    if (!random_.chance(ability_.readsTheLine)) return random_.pick(kAnyStroke);
-    const float line = MatchController::instance()->field().bowlingSpot->position().x;
-    if (std::abs(line) < kStraightMetres) return random_.pick(kStraightStrokes);
-    return random_.pick(line < 0 ? kStrokesToTheLeft : kStrokesToTheRight);
+    if (!random_.chance(ability_.readsTheLine)) return random_.uniform(0, 360);
+    const Field& field = MatchController::instance()->field();
+    const float line = field.bowlingSpot->position().x;
+    const float invited = kStraight + (std::abs(line) < kStraightMetres ? 0 : std::copysign(kWithTheLineDegrees, line));
+    const float aimStep = hands_.onKeys() ? kSectorDegrees : kFinestAimDegrees;
+
+    float best = invited;
+    for (float turn = aimStep; turn <= kGapSearchDegrees; turn += aimStep) {
+        for (const float heading : {invited - turn, invited + turn}) {
+            if (gapAround(heading, field) > gapAround(best, field)) best = heading;
+        }
+    }
+    return best;
 }
 
 void Batter::liftBat() {
     stage_ = Stage::Backlift;
     playAtZ_ = kPerfectZ + random_.uniform(-1, 1) * ability_.timingSeconds * kBallMetresPerSecond;
-    const float heading = chooseHeading();
-    const Vec2 direction = directionOf(heading + random_.uniform(-kSwipeWobbleDegrees, kSwipeWobbleDegrees));
+    const Vec2 direction = directionOf(chooseHeading());
     if (hands_.onKeys()) {
         heldKeys_ = arrowsFor(direction);
         if (lofts_) heldKeys_.push_back(Key::A);

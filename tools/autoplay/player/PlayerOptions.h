@@ -18,7 +18,7 @@ struct PlayerOptions {
 /// What a skill comes down to.
 struct Ability {
     float timingSeconds;  ///< The most by which a tap or a swipe is early or late.
-    float readsTheLine;   ///< The chance of a stroke that suits where the ball is going.
+    float readsTheLine;   ///< The chance of a stroke that suits the ball and finds a gap.
     float lofts;          ///< The chance of going for a big hit.
     float safeRunMetres;  ///< Runs when the ball would still have this far to come back.
     float aimMetres;      ///< How far from a good line the ball may be pitched.

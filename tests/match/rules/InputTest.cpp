@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "autoplay/Session.h"
+#include "autoplay/match/MatchOptions.h"
+#include "autoplay/player/MatchPlayer.h"
+#include "data/GameController.h"
+#include "match/interface/controls/BowlingControls.h"
+#include "match/interface/overlays/Tutorial.h"
+#include "match/rules/GameMode.h"
+#include "match/rules/TournamentFailedPopUp.h"
+#include "match/simulation/MatchController.h"
+
+namespace cricket::autoplay {
+namespace {
+
+/// A live match. The automatic player brings it to a moment, and the test takes the controls from there.
+class LiveMatch {
+public:
+    explicit LiveMatch(Side batsFirst, InputKind input = InputKind::Touch) : player_({.input = input}, 1) {
+        setUpMatch({.overs = 3});
+        GameController::setup.meFirstBatting = batsFirst == Side::User;
+        enterStadium(session_);
+    }
+
+    template <class Condition>
+    void playUntil(Condition reached) {
+        while (!reached()) {
+            player_.update();
+            session_.step();
+            if (!GameMode::instance()->status().ballInPlay) session_.progressed();
+        }
+    }
+    /// With nobody at the controls, beyond what the hands have been given to do.
+    template <class Condition>
+    void watchUntil(Condition reached) {
+        while (hands().busy() || !reached()) {
+            hands().update();
+            session_.step();
+        }
+    }
+    void watch(double duration = 0) {
+        watchUntil([end = clock().realNow() + duration] { return clock().realNow() >= end; });
+    }
+    Hands& hands() { return player_.hands(); }
+
+private:
+    Session session_{1};
+    MatchPlayer player_;
+};
+
+auto inPhase(DeliveryPhase phase) {
+    return [phase] { return MatchController::instance()->action() == phase; };
+}
+
+bool lessonShows() {
+    return Tutorial::instance()->isShowing();
+}
+
+bool meterRuns() {
+    return GameMode::instance()->status().action == InterfacePhase::Bowling;
+}
+
+bool paused() {
+    return GameMode::instance()->isGamePaused();
+}
+
+TEST(Tutorials, EachFreezesTheMatchUntilAnyTapClickOrKeyAndIsThenNotShownAgain) {
+    for (const InputKind input : {InputKind::Touch, InputKind::Mouse, InputKind::Keys}) {
+        LiveMatch match{Side::User, input};
+        // Position and shot on the first ball, position on the second, the lofted shot on the third.
+        for (const int ball : {0, 0, 1, 2}) {
+            match.playUntil(lessonShows);
+            EXPECT_EQ(GameController::battingTeam().currentMatchBalls, ball);
+            match.watch(2);
+            EXPECT_EQ(clock().timeScale(), 0);
+            match.hands().tapPicture();
+            match.watch();
+            EXPECT_FALSE(lessonShows());
+            EXPECT_EQ(clock().timeScale(), 1);
+        }
+        match.playUntil([] { return lessonShows() || GameController::battingTeam().currentMatchBalls == 5; });
+        EXPECT_FALSE(lessonShows());
+        EXPECT_EQ(preferences().getInt("BattingTutorial") + preferences().getInt("BattingShotTutorial"), 2);
+    }
+}
+
+TEST(Swipes, OneStillUnderWayWhenTheBallArrivesIsPlayedButATapIsNot) {
+    for (const bool moves : {true, false}) {
+        LiveMatch match{Side::User};
+        GameController::tutorials = {true, true, true};
+        match.playUntil(inPhase(DeliveryPhase::BatsmanSettles));
+        match.watchUntil(inPhase(DeliveryPhase::BallInFlight));
+        match.hands().pointer(PointerAction::Down, Hands::restingPoint());
+        if (moves) match.hands().pointer(PointerAction::Move, Hands::restingPoint() - Vec2{80, 80});
+        match.watchUntil([] { return !MatchController::instance()->shotPlayed().empty(); });
+        EXPECT_EQ(MatchController::instance()->shotPlayed() != "bt6Leave", moves);
+    }
+}
+
+TEST(Pause, HoldsTheMeterAndTakesNoTapUntilTheCountIsOver) {
+    LiveMatch match{Side::Computer};
+    match.playUntil(meterRuns);
+    match.watch(0.3);
+    match.hands().post(FocusEvent{false});
+    match.hands().post(FocusEvent{true});
+    match.watch();
+    ASSERT_TRUE(paused());
+    const float reading = BowlingControls::instance()->getArrowPos();
+
+    match.hands().press("resume");
+    match.hands().tapPicture();
+    match.watch(2);
+    EXPECT_EQ(BowlingControls::instance()->getArrowPos(), reading);
+    EXPECT_EQ(BowlingControls::instance()->stage(), BowlingControls::Stage::Speed);
+
+    match.watch(1.5);
+    match.hands().tapPicture();
+    match.watch();
+    EXPECT_EQ(BowlingControls::instance()->stage(), BowlingControls::Stage::Movement);
+}
+
+TEST(Pause, TheAppDoesNotPauseABallInTheAir) {
+    LiveMatch match{Side::Computer};
+    match.playUntil(inPhase(DeliveryPhase::BallInFlight));
+    match.hands().post(FocusEvent{false});
+    match.watch();
+    EXPECT_FALSE(paused());
+}
+
+TEST(Quit, ASideThatIsKnockedOutIsToldSoOnTheWayToTheMenu) {
+    LiveMatch match{Side::Computer};
+    match.playUntil(meterRuns);
+    match.watch(0.1);
+    TournamentFailedPopUp::instance()->showMe = true;
+    for (const char* button : {"pause", "quit", "quitLeave", "knockedOutClose"}) {
+        ASSERT_TRUE(match.hands().press(button)) << button;
+        match.watch(1);
+    }
+    match.watchUntil([] { return scenes().active().name() == "MainMenu"; });
+    EXPECT_EQ(clock().timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace cricket::autoplay
