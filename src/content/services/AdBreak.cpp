@@ -15,8 +15,8 @@ void addAdLoadingScreen(Scene& scene) {
     Widget& holder = kit::screen(scene, "AdBreak", kit::Layer::Loading, 1);
     addDuskBackdrop(holder, 0.3F);
     addGameTitle(holder, {kMiddle, 80}, 0.85F);
-    kit::label(holder, centred({kMiddle, -236}, {600, 56}), "BACK IN A MOMENT", shadowed(display(48)));
-    Image& bar = kit::progressBar(holder, centred({kMiddle, -284}, {540, 20}));
+    kit::label(holder, centred({kMiddle, 106}, {600, 48}, anchor::kBottom), "BACK IN A MOMENT", shadowed(display(40)));
+    Image& bar = kit::progressBar(holder, centred({kMiddle, 64}, {540, 20}, anchor::kBottom));
     scene.add<AdLoadingScreen>("AdLoadingScreen", AdLoadingScreen::Widgets{holder, bar});
 }
 
