@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio/Mixer.h"
 #include "platform/desktop/EventTranslation.h"
 #include "platform/render/Renderer.h"
 

@@ -23,7 +23,7 @@ public:
     DesktopPlatform(const std::string& profileFolder, const WindowOptions& window);
     ~DesktopPlatform();
 
-    Platform parts() { return {device_, store_, resources_, audio_}; }
+    Platform parts() { return {device_, store_, resources_, *audio_}; }
     const ServiceOptions& services() const { return services_; }
 
     /// Until the window is closed or the game asks to quit.
@@ -41,7 +41,7 @@ private:
     DesktopDevice device_;
     SqliteStore store_;
     FolderResources resources_;
-    SilentAudio audio_;
+    std::unique_ptr<AudioBackend> audio_;
 };
 
 }  // namespace cricket::platform
