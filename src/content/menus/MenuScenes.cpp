@@ -38,8 +38,9 @@ void buildPreloader(Scene& scene) {
                              {.name = "welcomeOk", .text = "OK", .key = Key::Enter});
 
     scene.add<QualitySettingsManager>("QualitySettingsManager");
-    scene.add<SoundManager>("SoundManager");
     scene.add<PreloaderHandler>("PreloaderHandler", PreloaderHandler::Widgets{popup, ok, bar});
+    // After the preloader has read the settings, or the opening fanfare would play with the music switched off.
+    scene.add<SoundManager>("SoundManager");
 }
 
 void buildMainMenu(Scene& scene) {

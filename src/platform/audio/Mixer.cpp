@@ -63,7 +63,7 @@ public:
     /// Takes over the open device.
     explicit Mixer(const Resources& resources) : resources_(resources) {
         Mix_AllocateChannels(kChannelCount);
-        for (int number = 0; Channel& channel : channels_) channel.number = number++;
+        for (int number = 0; Channel & channel : channels_) channel.number = number++;
         Mix_SetPostMix(limit, &limiter_);
         decoder_ = std::jthread{[this](const std::stop_token& stop) { decodeUntil(stop); }};
     }
@@ -78,8 +78,7 @@ public:
 
     void prepare(const std::string& sound) override {
         const std::scoped_lock lock{mutex_};
-        toDecode_.push_back(sound);
-        workArrived_.notify_one();
+        queue(sound);
     }
 
     Voice play(const std::string& sound, float volume, bool loop) override {
@@ -92,10 +91,7 @@ public:
         channel->loop = loop;
         channel->setVolume(volume);
         channel->samples = cache_.find(sound);
-        if (!channel->samples) {
-            toDecode_.push_front(sound);
-            workArrived_.notify_one();
-        }
+        if (!channel->samples) queue(sound);
         runOrHold(*channel);
         return channel->voice;
     }
@@ -129,7 +125,8 @@ public:
 
 private:
     static void limit(void* limiter, Uint8* mix, int bytes) {
-        static_cast<Limiter*>(limiter)->apply({reinterpret_cast<float*>(mix), static_cast<std::size_t>(bytes) / sizeof(float)});
+        static_cast<Limiter*>(limiter)->apply(
+            {reinterpret_cast<float*>(mix), static_cast<std::size_t>(bytes) / sizeof(float)});
     }
 
     void change(Voice voice, const auto& action) {
@@ -147,6 +144,11 @@ private:
         } else {
             channel.start();
         }
+    }
+
+    void queue(const std::string& sound) {
+        toDecode_.push_back(sound);
+        workArrived_.notify_one();
     }
 
     void decodeUntil(const std::stop_token& stop) {

@@ -28,7 +28,8 @@ DesktopPlatform::DesktopPlatform(const std::string& profileFolder, const WindowO
       window_(window),
       renderer_(std::make_unique<Renderer>()),
       device_(window_, toasts_, services_.settings.reachability),
-      store_(progressFileIn(profileFolder)) {
+      store_(progressFileIn(profileFolder)),
+      audio_(openMixer(resources_)) {
     if (store_.wasDamaged()) toasts_.show(kDamagedNotice);
 }
 

@@ -41,10 +41,10 @@ void SoundManager::onCreate() {
 }
 
 void SoundManager::onStart() {
+    playFromStart(*StadiumMusic, sounds::kThemeSong, settings().bgMusicVal ? 1 : 0);
     for (auto clip : {sounds::kButton, sounds::kCoin, sounds::kCrowd, sounds::kMenuMusic, sounds::kBat}) {
         audio().prepare(std::string{clip});
     }
-    playFromStart(*StadiumMusic, sounds::kThemeSong, settings().bgMusicVal ? 1 : 0);
 }
 
 void SoundManager::onDestroy() {
