@@ -106,6 +106,21 @@ TEST_F(MatchEnd, EachCrestOpensBesideItsOwnTeamAndQuickPlayCanBeReplayed) {
     EXPECT_EQ(coins(), 2 * (50 + kEventCoins));
 }
 
+TEST_F(MatchEnd, ThePauseMenuLeadsToTheSettingsAndOutToTheMainPage) {
+    launch();
+    tap({"quickPlay", "overs0", "oversNext", "teamNext", "elevenContinue"});
+    tossAndStart();
+    tap({"battingCardContinue", "bowlingCardContinue"});
+    await("positioningLesson");
+    tap({"pause", "pauseSettings"});
+    backKey();
+    EXPECT_FALSE(shown("settings"));
+    tap("quit");
+    if (pressable("quitLeave")) tap("quitLeave");
+    await("mainPage");
+    EXPECT_EQ(coins(), 0);
+}
+
 TEST(AutomaticPlayer, PlaysWholeLeaguesFromAnEmptyProfile) {
     using autoplay::Skill;
     const auto finishOf = [](std::uint64_t seed, autoplay::PlayerOptions player) {

@@ -1,6 +1,9 @@
 #include "data/storage/StoredKeys.h"
 #include "engine/ui/Button.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/economy/Store.h"
+#include "frontend/economy/TemporaryStore.h"
+#include "frontend/setup/TossPage.h"
 #include "frontend/shell/NavigationBack.h"
 #include "frontend/shell/Popups.h"
 
@@ -122,6 +125,28 @@ TEST_F(Pages, ALostTossCanBeRedoneForAVideoAndAWonOneGivesTheChoice) {
     tap("tossTailsOrBowl");
     EXPECT_FALSE(GameController::setup.meFirstBatting);
     EXPECT_TRUE(shown("loading"));
+}
+
+TEST_F(Pages, LeavingTheTossInMidAirAbandonsIt) {
+    launch();
+    tap({"quickPlay", "overs0", "oversNext", "teamNext", "elevenContinue"});
+    flipCoin();
+    callToss(true);
+    TossPage::instance()->Back();
+    run(5);
+    EXPECT_TRUE(shown("teamPage"));
+    EXPECT_FALSE(shown("tossPage"));
+}
+
+TEST_F(Pages, TheUnsoldPacksAndTheQuickStoresAdviceStillAddUp) {
+    profile.values["userTickets"] = 5;
+    launch();
+    Store::BuyCoins(1);
+    EXPECT_EQ(textOf("coins"), "5000");
+    EXPECT_EQ(Store::GetDiscountedPercentage(25), 20);
+    for (const auto& [needed, pack] : {std::pair{15, 0U}, {16, 1U}, {9999, 3U}}) {
+        EXPECT_EQ(TemporaryStore::CalculateIndexValue(needed), pack);
+    }
 }
 
 TEST_F(Pages, TheStoreSellsTicketsOnlyToWhoeverCanPay) {

@@ -1,5 +1,6 @@
 #include "autoplay/Visitor.h"
 
+#include "autoplay/match/MatchLog.h"
 #include "autoplay/match/Scorer.h"
 #include "autoplay/player/Eyes.h"
 #include "data/GameController.h"
@@ -96,6 +97,16 @@ void Visitor::tossAndStart(Side battingFirst) {
     tap(battingFirst == Side::User ? "tossHeadsOrBat" : "tossTailsOrBowl");
     runUntil([] { return scenes().active().name() == "Stadium"; });
     run(kStartUpSeconds);
+}
+
+void Visitor::playMatch() {
+    MatchLog log{*session_, [](const Line&) {}};
+    MatchPlayer player{{}, session_->seed()};
+    while (!GameController::match.gameCompleted) {
+        player.update();
+        session_->step();
+        log.update();
+    }
 }
 
 void Visitor::dictateMatch(Side winner) {

@@ -45,6 +45,8 @@ public:
     void callToss(bool rightly);
     /// Wins the toss and waits for the match to start.
     void tossAndStart(Side battingFirst = Side::User);
+    /// Up to the summary, as the automatic player would.
+    void playMatch();
     /// Up to the summary, with no ball bowled: the winner hits one four, and every other ball bowls a batsman.
     void dictateMatch(Side winner);
 

@@ -45,7 +45,7 @@ RebowlWidgets buildRebowlOffer(Scene& scene) {
 TournamentFailedPopUp::Widgets buildKnockedOut(Scene& scene) {
     Widget& holder = kit::screen(scene, "knockedOut", kit::Layer::Popup, 0.75F);
     const kit::Dialog dialog = kit::dialog(holder, {640, 460}, "KNOCKED OUT");
-    kit::picture(dialog.body, pinned(anchor::kTop, {0, 0}, {170, 170}), "menus/cup.svg", kTextMuted);
+    kit::picture(dialog.body, pinned(anchor::kTop, {0, -16}, {200, 200}), "menus/cup-silver.svg");
     kit::label(dialog.body, alongBottom(80),
                "The cup has slipped away this time.\nA new tournament awaits in the menu.", paragraph());
     Button& close = kit::button(dialog.buttons, kit::inRow(0, 1, {280, kButtonHeight}),

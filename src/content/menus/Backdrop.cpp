@@ -30,7 +30,7 @@ struct Shot {
 /// From short cover, with the batsman to the left of the page's tiles.
 Shot closeShot(float seconds) {
     const float bearing = 228 + 5 * sinDeg(seconds * 14);
-    return {kCrease + onBearing(bearing, 4.1F, 0.95F), kCrease + onBearing(bearing - 90, 1.05F, 1.08F)};
+    return {kCrease + onBearing(bearing, 4.5F, 0.8F), kCrease + onBearing(bearing - 90, 1.1F, 0.98F)};
 }
 
 Shot aerialShot(float seconds) {

@@ -49,14 +49,15 @@ Page addPage(Scene& scene, const std::string& name, std::string title, kit::Laye
     Widget& area = kit::safeArea(scene, holder);
     Button& back = kit::button(area, pinned(anchor::kTopLeft, {kMargin, -kHeaderTop}, Vec2{kButtonHeight}),
                                {.name = name + "Back", .look = kit::ButtonLook::Secondary, .icon = art("left")});
+    kit::keyCap(back, {-6, 0}, Key::Escape, anchor::kBottomRight);
     Label& heading = kit::heading(area, pinned(anchor::kTopLeft, {104, -kHeaderTop - 5}, {268, 54}), std::move(title));
     return {holder, area, heading, back, kit::group(area, centred({0, 8}, kBodySize))};
 }
 
 void addEdgeShade(Widget& holder) {
     constexpr float kDepth = 190;
-    constexpr Color kDark = kNight.withAlpha(0.72F);
-    constexpr Color kClear = kNight.withAlpha(0);
+    constexpr Color kDark = kNavy.withAlpha(0.6F);
+    constexpr Color kClear = kNavy.withAlpha(0);
     kit::panel(holder, alongTop(kDepth), {.fill = kDark, .fillEnd = kClear});
     kit::panel(holder, alongBottom(kDepth), {.fill = kClear, .fillEnd = kDark});
 }

@@ -23,6 +23,15 @@ namespace {
 constexpr Vec3 kCaptainsMark{-64.6F, 0, 4.6F};
 constexpr float kCaptainsYaw = 305;
 
+TrophyCeremany::Widgets addCaptainsCaption(Scene& scene) {
+    Widget& holder = kit::screen(scene, "captainsCaption", kit::Layer::Page);
+    Panel& band = kit::panel(kit::safeArea(scene, holder), pinned(anchor::kBottomLeft, {56, 56}, {400, 92}), kNavyBand);
+    Panel& number = kit::panel(band, alongLeft(96), kAccentBand);
+    kit::label(band, stretched(120, 10, kMargin, 58), "CAPTAIN", caption(kGold, Align::Left));
+    return {holder, kit::label(band, stretched(118, 32, kMargin, 6), "", display(50, kText, Align::Left)),
+            kit::label(number, {}, "", display(62))};
+}
+
 }  // namespace
 
 void buildPreloader(Scene& scene) {
@@ -66,7 +75,8 @@ void buildCeremony(Scene& scene) {
     captain->object.setPosition(kCaptainsMark);
     captain->object.setYaw(kCaptainsYaw);
     SceneObject& fireworks = addFireworks(scene);
-    scene.add<TrophyCeremany>("TrophyCeremany", std::move(captain), [&fireworks] { fireworks.setActive(true); });
+    scene.add<TrophyCeremany>("TrophyCeremany", std::move(captain), addCaptainsCaption(scene),
+                              [&fireworks] { fireworks.setActive(true); });
 }
 
 }  // namespace cricket::content

@@ -69,13 +69,13 @@ void addMatchSummary(Scene& scene) {
 
 void addResultPopup(Scene& scene) {
     Widget& holder = kit::screen(scene, "result", kit::Layer::Overlay, 0.45F);
-    Panel& card = kit::panel(holder, centred({0, -96}, {680, 420}));
-    Widget& header = kit::group(card, centred({0, 36}, Vec2{180}, anchor::kTop));
+    Panel& card = kit::panel(holder, centred({0, -104}, {680, 420}));
+    Widget& header = kit::group(card, centred({0, 44}, Vec2{180}, anchor::kTop));
     kit::picture(header, stretched(-70), art("rays"), kGold);
     Image& picture = kit::picture(header, {}, "");
     Image& cup = kit::picture(header, {}, "");
 
-    Panel& banner = kit::panel(card, alongTop(104, 62, 70), kAccentBand);
+    Panel& banner = kit::panel(card, alongTop(104, 58, 70), kAccentBand);
     Widget& glass = kit::group(banner);
     glass.clipsChildren = true;
     Panel& purse = kit::panel(card, alongBottom(76, 112, 150), kWell);

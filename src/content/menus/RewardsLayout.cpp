@@ -45,6 +45,9 @@ void addSevenDayCalendar(Scene& scene) {
         claim, {.name = "calendarNoThanks", .text = "NO THANKS", .look = kit::ButtonLook::Secondary, .key = Key::Enter},
         {"calendarDouble", "DOUBLE IT", kit::ButtonLook::Good, art("video")});
 
+    TextStyle amountStyle = display(80, kGold);
+    amountStyle.rich = true;
+
     scene.add<SevenDaysRewards>(
         "SevenDaysRewards",
         SevenDaysRewards::Widgets{
@@ -55,8 +58,7 @@ void addSevenDayCalendar(Scene& scene) {
                                        {.name = "calendarClaim", .text = "CLAIM", .key = Key::Enter}),
             .Claim2xButton = doubleIt,
             .NoThanksButton = noThanks,
-            .ClaimedAmountText =
-                kit::label(claim.body, centred({0, 44}, {400, 88}, anchor::kBottom), "", display(80, kGold)),
+            .ClaimedAmountText = kit::label(claim.body, centred({0, 44}, {400, 88}, anchor::kBottom), "", amountStyle),
             .packages = std::move(tiles),
         });
 }

@@ -45,8 +45,11 @@ void addPopup(Scene& scene) {
     message.name = "popupMessage";
     const auto [first, second] =
         addAnswers(dialog, {.name = "popupButton0"}, {.name = "popupButton1", .look = kit::ButtonLook::Secondary});
-    scene.add<Popups>(
-        "Popups", Popups::Widgets{holder, dialog.title, message, {{{first, first.label()}, {second, second.label()}}}});
+    scene.add<Popups>("Popups", Popups::Widgets{holder,
+                                                *dialog.title.parent(),
+                                                dialog.title,
+                                                message,
+                                                {{{first, first.label()}, {second, second.label()}}}});
 }
 
 void addLoadingPanel(Scene& scene) {
@@ -121,7 +124,7 @@ Image& addLoadingArt(Scene& scene, Widget& holder) {
     addDuskBackdrop(holder);
     addGameTitle(holder, {0, 90});
     Widget& progress = kit::group(holder, centred({0, 96}, {560, 64}, anchor::kBottom));
-    addSpinner(scene, progress, pinned(anchor::kTopLeft, {0, 0}, Vec2{38}));
+    addSpinner(scene, progress, centred({19, -19}, Vec2{38}, anchor::kTopLeft));
     kit::label(progress, pinned(anchor::kTopLeft, {48, 0}, {300, 38}), "LOADING",
                shadowed(display(32, kText, Align::Left)));
     return kit::progressBar(progress, alongBottom(18));

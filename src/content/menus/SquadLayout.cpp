@@ -34,9 +34,9 @@ PlayingXI::Squad addSquad(Widget& body, float x) {
 }
 
 void addLegend(Widget& area) {
-    Panel& strip = kit::panel(area, pinned(anchor::kBottomLeft, {kMargin, 34}, {640, 48}), kGlass);
+    Panel& strip = kit::panel(area, pinned(anchor::kBottomLeft, {kMargin, 34}, {740, 48}), kGlass);
     for (int index = 0; const auto& [icon, word] : kLegend) {
-        Widget& entry = kit::group(strip, kit::inRow(index++, std::ssize(kLegend), {150, 32}, 4));
+        Widget& entry = kit::group(strip, kit::inRow(index++, std::ssize(kLegend), {176, 32}, 4));
         kit::picture(entry, alongLeft(32), art(icon));
         kit::label(entry, stretched(38, 0, 0, 0), word, caption(kTextSoft, Align::Left));
     }

@@ -43,14 +43,16 @@ PremierLeaguePointsTableInfo addStanding(kit::Table& table, int place) {
 using Slots = std::vector<PremierLeaguePlayOff::Slot>;
 
 constexpr Vec2 kTieSize{300, 200};
-constexpr Vec2 kQualifier1At{-450, 132};
-constexpr Vec2 kEliminatorAt{-450, -132};
-constexpr Vec2 kQualifier2At{0, -92};
-constexpr Vec2 kFinalAt{450, -20};
+constexpr PanelStyle kTieCard{
+    .fill = kNavyMid, .fillEnd = kNavy, .cornerRadius = kCorner, .borderWidth = 1.5F, .border = kLine, .shadow = 10};
+constexpr Vec2 kQualifier1At{-440, 132};
+constexpr Vec2 kEliminatorAt{-440, -132};
+constexpr Vec2 kQualifier2At{0, -132};
+constexpr Vec2 kFinalAt{440, 0};
 
 void addTie(Widget& body, Vec2 centre, PlayOffs::Match match, Slots& slots) {
     const bool isFinal = match == PlayOffs::Match::Final;
-    Panel& card = kit::panel(body, centred(centre, kTieSize), isFinal ? outlined(kGold) : kCard);
+    Panel& card = kit::panel(body, centred(centre, kTieSize), isFinal ? outlined(kGold, kTieCard) : kTieCard);
     kit::label(card, alongTop(40, 8), std::string{PlayOffs::nameOf(match)}, display(32, kGold));
     for (const float gap : {52.F, 124.F}) {
         const Placement place = alongTop(64, gap, kGap);
@@ -61,25 +63,23 @@ void addTie(Widget& body, Vec2 centre, PlayOffs::Match match, Slots& slots) {
     }
 }
 
-/// A line that leaves `from` level, turns upright at `turnX`, and arrives level at `to`.
-void addRoute(Widget& body, Vec2 from, float turnX, Vec2 to, Color color, std::string who) {
+/// A line of level and upright legs through `corners`, tagged with who goes along it.
+void addRoute(Widget& body, std::initializer_list<Vec2> corners, Vec2 tagAt, bool forWinner) {
     constexpr float kWidth = 4;
-    const Vec2 corners[] = {from, {turnX, from.y}, {turnX, to.y}, to};
-    for (std::size_t leg = 1; leg < std::size(corners); ++leg) {
-        const Vec2 span = glm::abs(corners[leg] - corners[leg - 1]);
-        kit::panel(body, centred((corners[leg] + corners[leg - 1]) / 2.F, span + kWidth), flat(color, 2));
+    const Color color = forWinner ? kGood : kTextSoft;
+    for (const Vec2* to = corners.begin() + 1; to != corners.end(); ++to) {
+        const Vec2 from = to[-1];
+        kit::panel(body, centred((from + *to) / 2.F, glm::abs(*to - from) + kWidth), flat(color, 2));
     }
-    kit::badge(body, centred({from.x + 46, from.y}, {76, 24}), std::move(who), color);
+    kit::badge(body, centred(tagAt, {84, 26}), forWinner ? "WINNER" : "LOSER", color);
 }
 
+/// From the middle of one match's card to the middle of another's; the cards hide both ends.
 void addRoutes(Widget& body) {
-    const Vec2 half{kTieSize.x / 2, 0};
-    const Vec2 upper{0, 16};
-    const Vec2 lower{0, -56};
-    addRoute(body, kQualifier1At + half + upper, 262, kFinalAt - half + upper, kGood, "WINNER");
-    addRoute(body, kQualifier1At + half + lower, -190, kQualifier2At - half + upper, kTextSoft, "LOSER");
-    addRoute(body, kEliminatorAt + half + lower, -190, kQualifier2At - half + lower, kGood, "WINNER");
-    addRoute(body, kQualifier2At + half + lower, 262, kFinalAt - half + lower, kGood, "WINNER");
+    addRoute(body, {kQualifier1At, {230, kQualifier1At.y}, {230, 0}, {kFinalAt.x, 0}}, {0, kQualifier1At.y}, true);
+    addRoute(body, {kQualifier1At, {kQualifier1At.x, 0}, {kQualifier2At.x, 0}, kQualifier2At}, {-225, 0}, false);
+    addRoute(body, {kEliminatorAt, kQualifier2At}, {-225, kEliminatorAt.y}, true);
+    addRoute(body, {kQualifier2At, {kFinalAt.x, kQualifier2At.y}, kFinalAt}, {245, kQualifier2At.y}, true);
 }
 
 }  // namespace
@@ -103,8 +103,9 @@ void addPointsTablePage(Scene& scene) {
 
 void addPlayOffPage(Scene& scene) {
     const Page page = addPage(scene, "playOffs", "PLAY-OFFS");
+    kit::panel(page.body, {}, kGlass);
     addRoutes(page.body);
-    addShowpiece(page.body, centred(kFinalAt + Vec2{0, 184}, Vec2{160}), art("cup"));
+    addShowpiece(page.body, centred(kFinalAt + Vec2{0, 174}, Vec2{136}), art("cup"));
     std::array<Slots, 3> rounds;
     addTie(page.body, kQualifier1At, PlayOffs::Match::Qualifier1, rounds[0]);
     addTie(page.body, kEliminatorAt, PlayOffs::Match::Eliminator, rounds[0]);

@@ -44,20 +44,34 @@ Mesh coinRim() {
     return rim.take();
 }
 
+/// Calms the ground behind the coin, which the interface can't: it is drawn over every camera.
+void addVeil(SceneObject& viewpoint) {
+    SceneObject& veil = viewpoint.addChild("Veil", {0, 0, 150});
+    veil.setLayer(kCoinLayer);
+    const auto build = [] {
+        MeshBuilder sheet;
+        sheet.quad({-400, 100, 0}, {400, 100, 0}, {400, -100, 0}, {-400, -100, 0});
+        return sheet.take();
+    };
+    veil.add<MeshRenderer>(
+        lazyMesh(build), Material{.color = kNight.withAlpha(0.45F), .shading = Shading::Unlit, .blend = Blend::Alpha});
+}
+
 /// Far from the ground, with a camera of its own that draws it over the menus' backdrop.
-SceneObject& addCoin(Scene& scene) {
-    SceneObject& coin = scene.create("TossCoin");
+SceneObject& addCoin(SceneObject& rig) {
+    SceneObject& coin = rig.addChild("Coin");
     addCoinPart(coin, coinFace, {.texture = loadTexture(art("toss-tails"))});
     addCoinPart(coin, coinFace, {.texture = loadTexture(art("toss-heads"))}, 180);
     addCoinPart(coin, coinRim, {.color = kGoldDark.shaded(0.8F)});
 
-    SceneObject& viewpoint = scene.create("TossCamera", TossStage::kCoinShown + Vec3{0, 14, -64});
-    viewpoint.lookAt(TossStage::kCoinShown + Vec3{0, -3, 0});
+    SceneObject& viewpoint = rig.addChild("Camera", TossStage::kCoinShown + Vec3{0, 6, -72});
+    viewpoint.lookAt(TossStage::kCoinShown + Vec3{0, -0.5F, 0});
     auto& camera = viewpoint.add<Camera>();
     camera.fieldOfView = 50;
     camera.depth = 1;
     camera.visibleLayers = layerBit(kCoinLayer);
     camera.background.reset();
+    addVeil(viewpoint);
     return coin;
 }
 
@@ -75,7 +89,7 @@ Flag addFlag(Widget& stage) {
 std::array<Widget*, 3> addSwipeHint(Widget& panel) {
     std::array<Widget*, 3> arrows{};
     for (int index = 0; Widget * &arrow : arrows) {
-        arrow = &kit::picture(panel, centred({0, 130 + 70 * index++}, Vec2{130}), art("up"));
+        arrow = &kit::picture(panel, centred({0, 20 + 80 * index++}, Vec2{130}), art("up"));
     }
     Panel& band = kit::panel(panel, centred({0, -330}, {820, 104}), kNavyBand);
     kit::label(band, {}, device().info().handheld ? "SWIPE UP TO TOSS THE COIN" : "DRAG UP TO TOSS THE COIN",
@@ -102,13 +116,14 @@ void addTossPage(Scene& scene) {
     swipeHint.name = "tossSwipeHint";
     Panel& callHint = kit::panel(stage, centred({0, kInfoY}, {560, 96}), kNavyBand);
     kit::label(callHint, {}, "MAKE YOUR CALL", display(68, kGold));
-    Label& title = kit::label(stage, centred({0, 340}, {900, 150}), "", shadowed(display(150)));
-    Panel& outcome = kit::panel(stage, centred({0, -140}, {250, 70}), band(kGold, kGoldDark));
+    Label& title = kit::label(stage, centred({0, 290}, {900, 150}), "", shadowed(display(150)));
+    Panel& outcome = kit::panel(stage, centred({0, -150}, {250, 70}), band(kGold, kGoldDark));
     Panel& info = kit::panel(stage, centred({60, kInfoY}, {1240, 100}), kNavyBand);
     const Flag mine = addFlag(stage);
     const Flag theirs = addFlag(stage);
     kit::FaceButton& heads = addAnswer(stage, -250, {.name = "tossHeadsOrBat"});
     kit::FaceButton& tails = addAnswer(stage, 250, {.name = "tossTailsOrBowl"});
+    SceneObject& coinRig = scene.create("TossCoin");
 
     scene.add<TossPage>(
         "TossPage",
@@ -120,15 +135,15 @@ void addTossPage(Scene& scene) {
             .MakeYourCallPanel = callHint,
             .Tittle = title,
             .tossOutcome = kit::label(outcome, {}, "", display(58, kNavy)),
-            .displayText1 = kit::label(info, stretched(170, 0, 130, 0), "", display(58)),
-            .displayText2 = kit::label(info, alongLeft(150, 50), "", display(58, kGold, Align::Right)),
+            .displayText = kit::label(info, stretched(90, 0, 30, 0), "", display(58)),
             .BatButton = {heads, heads.label()},
             .BowlButton = {tails, tails.label()},
             .continueButton = addAnswer(stage, 250, {.name = "tossContinue", .text = "CONTINUE", .key = Key::Enter}),
             .RV_Button = addAnswer(stage, -250, {"tossAgain", "TOSS AGAIN", kit::ButtonLook::Secondary, art("video")}),
         },
         TossStage::Parts{
-            .Coin = addCoin(scene),
+            .coinRig = coinRig,
+            .Coin = addCoin(coinRig),
             .flag1 = mine.whole,
             .flag2 = theirs.whole,
             .flagEndPosition = {-620, kInfoY},

@@ -47,6 +47,8 @@ public:
     static void OpenConfirmationPopupTicket(std::size_t pack);
     /// Credits a coin pack that has been paid for.
     static void BuyCoins(std::size_t pack);
+    /// The saving that `amount` per cent extra comes to, in per cent.
+    static constexpr int GetDiscountedPercentage(int amount) { return 100 - 100 * 100 / (amount + 100); }
 
 private:
     Widgets widgets_;

@@ -31,7 +31,7 @@ void PremierLeaguePlayOff::ShowMe() {
     league.checkForLeagueMatchCompletion();
     const PlayOffs& playOffs = league.playOffs().value();
     DrawFixtures(playOffs.bracket());
-    widgets_.footer.setText(fmt::format("{}  VS {}", PlayOffs::nameOf(playOffs.nextMatch()),
+    widgets_.footer.setText(fmt::format("{}: VS {}", PlayOffs::nameOf(playOffs.nextMatch()),
                                         toUpper(GameController::opponentTeam().teamName)));
     widgets_.holder.show();
 }

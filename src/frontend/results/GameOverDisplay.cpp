@@ -13,6 +13,7 @@
 #include "frontend/results/GameOverScreen.h"
 #include "frontend/shell/NavigationBack.h"
 #include "frontend/shell/PageNames.h"
+#include "match/interface/pause/PauseGameScreen.h"
 
 namespace cricket {
 namespace {
@@ -51,6 +52,7 @@ GameOverDisplay::GameOverDisplay(const Widgets& widgets, Pictures pictures)
 void GameOverDisplay::ShowMe() {
     const Settlement& settled = GameOverScreen::instance()->DisPlayResult();
     NavigationBack::enterPage("", {});
+    PauseGameScreen::instance()->Hide(true);
     ScreenOneDetails(settled);
     AlignImages(settled);
     ScreenOneAnimation();

@@ -4,6 +4,7 @@
 
 #include "data/GameController.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
 #include "frontend/results/GameOverDisplay.h"
 #include "frontend/results/MatchSummary.h"
 #include "match/rules/GameMode.h"
@@ -20,8 +21,8 @@ constexpr float kResultSeconds = 6;
 
 }  // namespace
 
-TrophyCeremany::TrophyCeremany(std::unique_ptr<Person> captain, Action onCheer)
-    : captain_(std::move(captain)), onCheer_(std::move(onCheer)) {}
+TrophyCeremany::TrophyCeremany(std::unique_ptr<Person> captain, const Widgets& widgets, Action onCheer)
+    : captain_(std::move(captain)), widgets_(widgets), onCheer_(std::move(onCheer)) {}
 
 TrophyCeremany::~TrophyCeremany() = default;
 
@@ -29,7 +30,11 @@ void TrophyCeremany::onEnable() {
     const bool mine = MatchSummary::instance()->ismyTeamWin();
     const TeamInfo& team = mine ? GameController::myTeam() : GameController::opponentTeam();
     captain_->wearKitOf(team);
-    captain_->wearShirtOf(team.player(team.CaptainIndex));
+    const PlayerInfo& player = team.player(team.CaptainIndex);
+    captain_->wearShirtOf(player);
+    widgets_.CaptainName.setText(player.PlayerName);
+    widgets_.CaptainJerseyNumber.setText(player.jerseyNo);
+    widgets_.caption.show();
     captain_->animator.onEvent = [this](std::string_view event) {
         if (event == "CharacterIdle") start(CharacterIdle());
     };
@@ -45,6 +50,7 @@ Sequence TrophyCeremany::CharacterIdle() {
     onCheer_();
     co_await seconds(kCameraMoveSeconds);
 
+    widgets_.caption.hide();
     MatchController::instance()->AnimateCameraToFieldersCelebration();
     co_await seconds(kResultSeconds - kCameraMoveSeconds);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "data/GameController.h"
 #include "data/storage/SavePlayerPrefs.h"
 #include "data/storage/StoredKeys.h"
@@ -77,7 +79,7 @@ void SevenDaysRewards::ClaimButtonClicked() {
     TarvikAdManager::Instance()->ShowMREC();
     widgets_.box1.hide();
     widgets_.box2.show();
-    widgets_.ClaimedAmountText.setText(std::to_string(SevenDayRewardCoin(today())) + "COINS");
+    widgets_.ClaimedAmountText.setText(fmt::format("{}<color=#FFFFFF>COINS</color>", SevenDayRewardCoin(today())));
     play(popIn(widgets_.box2));
     play(popIn(widgets_.ClaimedAmountText, kPopSeconds));
     play(popIn(widgets_.NoThanksButton, kNoThanksDelaySeconds));

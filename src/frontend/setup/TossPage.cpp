@@ -38,6 +38,17 @@ void TossPage::showMe() {
     awaitSwipe();
 }
 
+void TossPage::Back() {
+    close();
+    returnToMatchChoice();
+}
+
+void TossPage::close() {
+    stopAllTasks();
+    enter(Phase::Closed);
+    stage_.putCoinAway();
+}
+
 void TossPage::enter(Phase phase) {
     phase_ = phase;
     widgets_.Holder.setVisible(phase != Phase::Closed);
@@ -91,14 +102,13 @@ void TossPage::call(CoinSide userSelectedTo) {
 void TossPage::CoinShow(bool won) {
     widgets_.Tittle.setText(won ? "TOSS WON!" : "TOSS LOST");
     if (won) {
-        widgets_.displayText1.setText("YOU HAVE WON THE TOSS, CHOOSE TO...");
-        widgets_.displayText2.setText("");
+        widgets_.displayText.setText("YOU HAVE WON THE TOSS, CHOOSE TO...");
     } else {
         const bool computerBats = computerElectsToBat(playRandom());
         GameController::setup.meFirstBatting = !computerBats;
-        widgets_.displayText1.setText(
-            fmt::format("HAVE WON THE TOSS,AND ELECTED TO {} FIRST", computerBats ? "BAT" : "BOWL"));
-        widgets_.displayText2.setText(fmt::format(" {} ", GameController::opponentTeam().abbrevation));
+        widgets_.displayText.setText(fmt::format("{} HAVE WON THE TOSS,AND ELECTED TO {} FIRST",
+                                                 GameController::opponentTeam().abbrevation,
+                                                 computerBats ? "BAT" : "BOWL"));
     }
     enter(won ? Phase::Won : Phase::Lost);
     stage_.showResult(won);
@@ -106,8 +116,7 @@ void TossPage::CoinShow(bool won) {
 
 void TossPage::Continue() {
     TarvikAdManager::Instance()->ShowInterstitial();
-    enter(Phase::Closed);
-    stage_.putCoinAway();
+    close();
     GameController::setup.oversSelectedIndex = storedOversIndex(GameController::mode());
     GotoGroundScene();
 }

@@ -26,8 +26,7 @@ public:
         Widget& MakeYourCallPanel;
         Label& Tittle;
         Label& tossOutcome;
-        Label& displayText1;
-        Label& displayText2;
+        Label& displayText;
         Choice BatButton;   ///< Heads, before it is bat.
         Choice BowlButton;  ///< Tails.
         Button& continueButton;
@@ -38,12 +37,15 @@ public:
 
     /// A match that reaches the toss is a new one: the mode's save is deleted.
     void showMe();
+    /// To the page before the playing elevens. No control leads here, and the back key does nothing.
+    void Back();
 
 private:
     enum class Phase { Closed, AwaitingSwipe, CoinInAir, AwaitingCall, Won, Lost };
 
     void update() override;
     void enter(Phase phase);
+    void close();
     void awaitSwipe();
     void AfterUpSwipe();
     void choose(bool firstButton);

@@ -55,7 +55,7 @@ void TossStage::startHints() {
 
 void TossStage::reset() {
     putCoinAway();
-    parts_.Coin.setActive(true);
+    parts_.coinRig.setActive(true);
     parts_.flag1.setPosition(kFlagStart * kMirror);
     parts_.flag2.setPosition(kFlagStart);
     parts_.flag1.scale = parts_.flag2.scale = Vec2{1};
@@ -99,7 +99,7 @@ void TossStage::putCoinAway() {
     moves_.stopAllTasks();
     parts_.Coin.setLocalPosition(kCoinAtRest);
     parts_.Coin.setLocalRotation(kNoRotation);
-    parts_.Coin.setActive(false);
+    parts_.coinRig.setActive(false);
 }
 
 void TossStage::showChoices(bool shown) {

@@ -21,6 +21,7 @@ public:
     static constexpr float kFlightSeconds = 2.2F;
 
     struct Parts {
+        SceneObject& coinRig;  ///< At the origin: the coin and its camera.
         SceneObject& Coin;
         Widget& flag1;  ///< The user's.
         Widget& flag2;

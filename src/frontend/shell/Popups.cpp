@@ -96,6 +96,7 @@ void Popups::ShowMe() {
         offer(widgets_.buttons[1], dialog->second);
         placeButtons();
     }
+    widgets_.topBar.setVisible(!widgets_.topBarTitle.text().empty());
     showBalances();
 }
 

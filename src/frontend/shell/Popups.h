@@ -22,6 +22,7 @@ public:
 
     struct Widgets {
         Widget& holder;
+        Widget& topBar;
         Label& topBarTitle;
         Label& content;
         std::array<Choice, 2> buttons;

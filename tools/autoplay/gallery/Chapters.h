@@ -6,6 +6,7 @@
 
 namespace cricket::autoplay {
 
+void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
 void pictureClips(Gallery& gallery);
 
@@ -16,6 +17,7 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
+    {"menus", pictureMenus},
     {"match", pictureMatchScreens},
     {"clips", pictureClips},
 };

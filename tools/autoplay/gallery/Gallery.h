@@ -31,6 +31,7 @@ public:
     Gallery(std::string folder, int width, int height, LineSink sink);
 
     const std::string& folder() const { return folder_; }
+    Vec2 size() const { return size_; }
 
     /// Gives a session that hasn't started yet the gallery's screen.
     void frame(Session& session) const;
@@ -42,7 +43,8 @@ public:
     void watch(MatchOptions options, std::vector<Sighting> sightings, const std::function<void()>& eachStep = {});
 
 private:
-    void watchOneMatch(const MatchOptions& options, std::vector<Sighting>& missing, const std::function<void()>& eachStep);
+    void watchOneMatch(const MatchOptions& options, std::vector<Sighting>& missing,
+                       const std::function<void()>& eachStep);
 
     std::string folder_;
     Vec2 size_;

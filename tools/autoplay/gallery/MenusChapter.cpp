@@ -1,4 +1,4 @@
-#include "autoplay/gallery/MenuTour.h"
+#include "autoplay/gallery/Chapters.h"
 
 #include "autoplay/Visitor.h"
 #include "data/GameController.h"
@@ -10,10 +10,12 @@ namespace {
 
 /// Long enough for whatever slides or pops in.
 constexpr double kSettleSeconds = 1.3;
+/// For the banner ad to load, so that the pictures show what it covers.
+constexpr double kBannerSeconds = 6;
 
 class MenuTour : Visitor {
 public:
-    MenuTour(Vec2 screen, std::function<void(std::string_view)> shoot) : Visitor(screen), shoot_(std::move(shoot)) {}
+    explicit MenuTour(Gallery& gallery) : Visitor(gallery.size()), gallery_(gallery) {}
 
     void firstStart() {
         profile.values.clear();
@@ -52,21 +54,26 @@ public:
 
     void quickPlay() {
         launch();
+        run(kBannerSeconds);
+        tap({"openSettings", "settingsBack"});
         visit({"quickPlay", "overs1"}, "overs");
         visit({"oversNext"}, "teams");
         visit({"teamNext"}, "playing-eleven");
-        tap("elevenContinue");
+        GameController::myTeam().player(GameController::myTeam().CaptainIndex).isCaptain = false;
+        visit({"elevenContinue"}, "squad-error-popup");
+        GameController::myTeam().player(GameController::myTeam().CaptainIndex).isCaptain = true;
+        tap({"popupButton1", "elevenContinue"});
         toss();
         runUntil([] { return scenes().active().name() == "Stadium"; });
         run(kSettleSeconds);
-        dictateMatch(Side::User);
+        playMatch();
         look("match-summary");
-        tap("summaryNext");
+        tap({"summaryBatting", "battingCardBack", "summaryNext"});
         look("ceremony-walk", 2.5);
         look("ceremony-cup", 3.7);
         look("ceremony-team", 2.5);
         await("result");
-        look("result-won");
+        look("result");
     }
 
     void leagueStage() {
@@ -104,7 +111,7 @@ public:
 private:
     void look(std::string_view name, double afterSeconds = kSettleSeconds) {
         run(afterSeconds);
-        shoot_(name);
+        gallery_.shoot(name);
     }
 
     void visit(std::initializer_list<std::string_view> buttonNames, std::string_view name) {
@@ -145,13 +152,13 @@ private:
         tap({"leaguePageBack", "league"});
     }
 
-    std::function<void(std::string_view)> shoot_;
+    Gallery& gallery_;
 };
 
 }  // namespace
 
-void tourMenus(Vec2 screen, const std::function<void(std::string_view)>& shoot) {
-    MenuTour tour{screen, shoot};
+void pictureMenus(Gallery& gallery) {
+    MenuTour tour{gallery};
     tour.firstStart();
     tour.mainPage();
     tour.quickPlay();
