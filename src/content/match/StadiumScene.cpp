@@ -2,6 +2,7 @@
 
 #include "content/match/MatchField.h"
 #include "content/match/MatchInterface.h"
+#include "content/match/OutfieldCameras.h"
 #include "content/match/RulesLayout.h"
 #include "content/menus/MatchEndScreens.h"
 #include "match/rules/GameMode.h"
@@ -12,6 +13,7 @@ namespace cricket::content {
 void buildStadiumScene(Scene& scene) {
     MatchController& controller = buildMatchField(scene);
     MatchScreens& screens = addMatchInterface(scene, controller.field());
+    controller.connect(addOutfieldCameras(scene, controller.field()));
     addMatchEndScreens(scene);
     // Last, as components start in the order they were added and the rules start the match.
     controller.connect(addMatchRules(scene), screens);
