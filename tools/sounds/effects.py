@@ -9,7 +9,10 @@ from signals import Track, burst, reverberated, ringing, timeline
 def bat(rng):
     """Leather on willow: a crack, the blade's short hollow note, and a slap back from the stands."""
     t = timeline(0.2)
-    blade = ((190, 0.35, 0.02), (560, 0.6, 0.018), (1080, 1.0, 0.016), (1490, 0.7, 0.011), (2150, 0.55, 0.008), (3300, 0.3, 0.005))
+    blade = (
+        (190, 0.35, 0.02), (560, 0.6, 0.018), (1080, 1.0, 0.016),
+        (1490, 0.7, 0.011), (2150, 0.55, 0.008), (3300, 0.3, 0.005),
+    )
     knock = np.tanh(ringing(t, blade) + 1.3 * burst(rng, t, 1200, 8000, 0.004) + 0.8 * burst(rng, t, 500, 2500, 0.014))
     track = Track(0.7).add(knock).add(knock, 0.17, 0.05, pan=-0.5)
     return reverberated(rng, track.samples, 0.9, wet=0.2)

@@ -26,7 +26,8 @@ def guitar(rng, hertz, seconds):
     t = timeline(seconds + 0.05)
     pluck = rng.uniform(0.14, 0.2)
     string = sum(
-        np.sin(np.pi * n * pluck) / n * np.sin(TAU * n * hertz * t) * np.exp(-t * (4 + 1.6 * n)) for n in overtones(hertz, 18)
+        np.sin(np.pi * n * pluck) / n * np.sin(TAU * n * hertz * t) * np.exp(-t * (4 + 1.6 * n))
+        for n in overtones(hertz, 18)
     )
     return string * held(t, seconds, 0.002)
 

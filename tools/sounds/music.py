@@ -96,7 +96,8 @@ class Band:
             root, *voicing = map(hertz, CHORDS[chord].split())
             self.drums(GROOVE + FILL if bar % 4 == 3 else GROOVE, bar)
             for start, length, semitones in BASS_LINE:
-                self.dry.add(play.bass(self.rng, root * 2 ** (semitones / 12), length * SEMIQUAVER), beat(bar, start), 0.26)
+                note = play.bass(self.rng, root * 2 ** (semitones / 12), length * SEMIQUAVER)
+                self.dry.add(note, beat(bar, start), 0.26)
             for string, pitch in enumerate(voicing):
                 for start in STRUMS:
                     self.hall.add(play.guitar(self.rng, pitch, 0.14), beat(bar, start) + 0.007 * string, 0.24, 0.5)
@@ -163,7 +164,12 @@ def victory(rng):
 
 def defeat(rng):
     band = Band(rng, 4.5)
-    band.harmony(play.brass, "F#4 - E4 - D4 - C#4 - | B3 - - -", "D4 - B3 - B3 - A#3 - | F#3 - - -", "B2 - G2 - F#2 - F#2 - | B2 - - -")
+    band.harmony(
+        play.brass,
+        "F#4 - E4 - D4 - C#4 - | B3 - - -",
+        "D4 - B3 - B3 - A#3 - | F#3 - - -",
+        "B2 - G2 - F#2 - F#2 - | B2 - - -",
+    )
     return Track(4.5).add(at_level(band.mixed(), 0)).add(at_level(crowd.groan(rng), -4)).samples
 
 

@@ -119,7 +119,8 @@ def loudness(sound):
     weighted = band(signal.lfilter((1.5308, -2.6510, 1.1691), (1, -1.6637, 0.7126), stereo, axis=0), low=50)
     power = np.pad(np.sum(weighted**2, axis=1), (0, frames(0.1)))
     window = frames(0.4)
-    blocks = np.array([power[at : at + window].sum() / window for at in range(0, max(len(power) - window, 1), frames(0.1))])
+    starts = range(0, max(len(power) - window, 1), frames(0.1))
+    blocks = np.array([power[at : at + window].sum() / window for at in starts])
     return 10 * np.log10(blocks[blocks > blocks.mean() / 10].mean()) - 0.691
 
 

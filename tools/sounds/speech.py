@@ -32,7 +32,11 @@ BROADCAST = """highpass 95  equalizer 350 1q -3  equalizer 3000 0.8q +5  treble 
 
 def spoken(text, manner, effects=""):
     """Without the silence that flite puts round it. `effects` are sox's."""
-    settings = {"int_f0_target_mean": manner.pitch, "int_f0_target_stddev": manner.swing, "duration_stretch": manner.stretch}
+    settings = {
+        "int_f0_target_mean": manner.pitch,
+        "int_f0_target_stddev": manner.swing,
+        "duration_stretch": manner.stretch,
+    }
     options = [word for name, value in settings.items() for word in ("--setf", f"{name}={value}")]
     with tempfile.NamedTemporaryFile(suffix=".wav") as take:
         subprocess.run(["flite", "-voice", manner.voice, *options, "-t", text, "-o", take.name], check=True)

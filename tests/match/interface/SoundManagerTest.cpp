@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/Game.h"
 #include "data/GameController.h"
 #include "engine/Engine.h"
 #include "match/interface/sound/SoundLibrary.h"
@@ -107,6 +108,18 @@ TEST(SoundManager, EachSceneSoundsAsTheSwitchesSay) {
             rig.load(scene);
         }
         EXPECT_EQ(rig.mixer.heard(), each.heard) << "case " << &each - cases;
+    }
+}
+
+TEST(SoundManager, TheStoredSwitchesHoldFromTheLaunch) {
+    for (const auto& [stored, silent] : {std::pair{"0|0|1|1|", true}, {"1|0|1|1|", false}}) {
+        platform::HeadlessPlatform headless;
+        headless.store.values["Settings"] = std::string{stored};
+        Listener mixer;
+        Game game{{headless.device, headless.store, headless.resources, mixer}, 1};
+        game.start("Preloader");
+        for (int step = 0; step < 3; ++step) game.engine().step();
+        EXPECT_EQ(mixer.heard().empty(), silent) << stored;
     }
 }
 
