@@ -47,7 +47,8 @@ public:
         if (gameOver && gameOver->settlement()) standing_ = gameOver->settlement()->standing;
     }
 
-    bool over() const { return standing_ != Standing::StillIn && MainPage::instance(); }
+    /// From the step that books the last result: a run killed after it would find no league to carry on with.
+    bool over() const { return standing_ != Standing::StillIn; }
 
     Line line() const {
         return {{"event", "league"},

@@ -17,7 +17,7 @@ struct LeagueOptions {
     PlayerOptions player;
 };
 
-/// Plays from the splash until the league is over and the menus are back. It carries on with whatever `profile`
+/// Plays from the splash until the last result of the league is booked. It carries on with whatever `profile`
 /// holds; null is an empty one. Throws `Failure`.
 void playLeague(const LeagueOptions& options, PreferenceStore* profile, const LineSink& sink);
 

@@ -41,8 +41,7 @@ void MenuPlayer::look() {
     if (pressAny({"AcceptPolicy", "welcomeOk", "calendarClaim", "calendarNoThanks", "dailyClaim", "quickPack"})) return;
     if (leaveMainPage() || shop() || setUpLeague() || toss()) return;
     pressAny({"leaguePlay", "leagueContinue", "playOffPlay", "elevenContinue", "feeConfirm", "summaryNext",
-              "resultPlayOn", "resultExit", "knockedOutClose", "pointsTableBack", "settingsBack", "battingCardBack",
-              "bowlingCardBack"});
+              "resultPlayOn", "resultExit", "pointsTableBack", "settingsBack", "battingCardBack", "bowlingCardBack"});
 }
 
 bool MenuPlayer::pressAny(std::initializer_list<std::string_view> buttonNames) {
