@@ -11,11 +11,15 @@ namespace {
 
 constexpr int kFramesPerRead = 4096;
 
-SDL_RWops* asStream(void* source) { return static_cast<SDL_RWops*>(source); }
+SDL_RWops* asStream(void* source) {
+    return static_cast<SDL_RWops*>(source);
+}
 
 constexpr ov_callbacks kReadFromStream{
-    .read_func = [](void* to, size_t size, size_t count, void* from) { return SDL_RWread(asStream(from), to, size, count); },
-    .seek_func = [](void* in, ogg_int64_t offset, int origin) { return SDL_RWseek(asStream(in), offset, origin) < 0 ? -1 : 0; },
+    .read_func = [](void* to, size_t size, size_t count,
+                    void* from) { return SDL_RWread(asStream(from), to, size, count); },
+    .seek_func = [](void* in, ogg_int64_t offset,
+                    int origin) { return SDL_RWseek(asStream(in), offset, origin) < 0 ? -1 : 0; },
     .close_func = nullptr,
     .tell_func = [](void* in) { return static_cast<long>(SDL_RWtell(asStream(in))); },
 };
@@ -43,6 +47,7 @@ std::optional<Samples> readAll(OggVorbis_File& file) {
 // SDL_mixer's own loader holds the audio lock while it decodes, which would interrupt whatever is playing and stall
 // the next frame that asks for a sound.
 std::optional<Samples> decodeOgg(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream{
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
     OggVorbis_File file;
