@@ -63,7 +63,13 @@ MeshRenderer& addScreen(Scene& scene, Vec3 place, const TextureRef& picture) {
     SceneObject& mount = scene.create("BigScreen", place);
     mount.setYaw(kFacingYaw - 90);
     addPiece(mount, "Frame", {}, buildFrame);
-    MeshRenderer& face = addPiece(mount, "Face", {.texture = picture, .shading = Shading::Unlit}, buildFace);
+    const Material lamps{.texture = picture, .shading = Shading::Unlit};
+    // The league's mark stays behind the face, for whenever that is hidden or still growing.
+    addPiece(mount, "Standby", lamps, [](MeshBuilder& mesh) {
+        mesh.placement = {.position = {-0.4F, 0, 0}, .scale = kFullScale};
+        buildFace(mesh);
+    });
+    MeshRenderer& face = addPiece(mount, "Face", lamps, buildFace);
     face.object().setLocalScale(kFullScale);
     return face;
 }
