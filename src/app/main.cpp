@@ -29,7 +29,9 @@ void describeOptions(CLI::App& app, Options& options) {
     };
     app.set_version_flag("--version", fmt::format("{} {}", kTitle, platform::gameVersion()));
     app.add_option("--profile", options.profile, "Where progress is kept")->type_name("DIR")->capture_default_str();
-    app.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH")->default_str("1280x720");
+    app.add_option_function<std::string>("--size", setSize, "The window's size")
+        ->type_name("WxH")
+        ->default_str("1280x720");
     app.add_flag("--fullscreen", options.window.fullScreen, "Fill the screen; F11 switches while you play");
     app.add_option("--seed", options.seed, "Repeat the luck of another run with the same number")->type_name("N");
 }

@@ -1,7 +1,7 @@
 #include "ServicesTest.h"
+#include "engine/ui/Canvas.h"
 #include "services/ads/AdConstants.h"
 #include "services/consent/TarvikConsentSettings.h"
-#include "engine/ui/Canvas.h"
 
 namespace cricket {
 namespace {
@@ -76,8 +76,12 @@ TEST(Consent, TheFormHoldsTheGameAndItsAnswerReachesEveryService) {
 }
 
 TEST(Consent, PersonalisationNeedsSevenOfTheFirstTenPurposes) {
-    for (const auto& [purposes, allowed] : {std::pair{"1111111111", true}, {"1111001011", true}, {"111111111", false},
-                                            {"1111110111", false}, {"0111111111", false}, {"", false}}) {
+    for (const auto& [purposes, allowed] : {std::pair{"1111111111", true},
+                                            {"1111001011", true},
+                                            {"111111111", false},
+                                            {"1111110111", false},
+                                            {"0111111111", false},
+                                            {"", false}}) {
         EXPECT_EQ(AdmobConsentController::allowsPersonalisation(purposes), allowed) << purposes;
     }
 }

@@ -96,7 +96,23 @@ void buildClockTower(MeshBuilder& mesh) {
     plate(mesh, kDial + Vec3{-0.35F, -0.08F, 0.3F}, {0.85F, 0.18F}, kNavy);
 }
 
+/// A paved terrace, and clipped shrubs in flower along it.
+void buildForecourt(MeshBuilder& mesh) {
+    constexpr Color kFlowers[] = {rgb(0x4F9A3F), rgb(0xE8577E), rgb(0x4F9A3F), rgb(0xF5C542)};
+    mesh.color = rgb(0xD9CDB8);
+    mesh.box({0, 0, kFrontZ + 1.6F}, {kWidth, 0.24F, 3.2F});
+    for (int i = 0; i < 8; ++i) {
+        for (const float side : {-1.F, 1.F}) {
+            const bool inFlower = i % 2 == 1;
+            mesh.color = kFlowers[i % std::size(kFlowers)].shaded(1.3F);
+            mesh.ellipsoid({side * (2.6F + 1.3F * static_cast<float>(i)), 0.3F, kFrontZ + 3.7F},
+                           {0.8F, inFlower ? 0.45F : 0.7F, 0.55F}, 6, 3);
+        }
+    }
+}
+
 void buildPavilion(MeshBuilder& mesh) {
+    buildForecourt(mesh);
     for (int storey = 0; storey < kStoreys; ++storey) buildStorey(mesh, storey);
     hippedRoof(mesh, {0, kEaves, kFrontZ - kDepth / 2 + 1}, {kWidth + 2.4F, 3.6F, kDepth + 4}, 0.55F);
     buildClockTower(mesh);

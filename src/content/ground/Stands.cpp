@@ -17,6 +17,7 @@ constexpr Vec2 kRoofBack{123, 28.5F};
 constexpr Vec2 kRoofFront{107, 32};
 
 constexpr Color kConcrete = rgb(0xD9DCE2);
+constexpr Color kGableWall = rgb(0xF3E6CF).shaded(1.3F);
 constexpr Color kNavy = rgb(0x16295C);
 constexpr Color kGlass = rgb(0x2B4668);
 constexpr Color kCanvas = rgb(0xFAFAF6);
@@ -91,7 +92,7 @@ void buildGable(MeshBuilder& mesh, Bay bay, float across, Vec2 back, Vec2 front)
     constexpr Vec2 kParapet{0, 1};
     const std::array corners{bay.at(across, back + kParapet), bay.at(across, front + kParapet),
                              bay.at(across, onGround(front)), bay.at(across, onGround(back))};
-    mesh.color = kConcrete;
+    mesh.color = kGableWall;
     mesh.quad(corners[0], corners[1], corners[2], corners[3]);
     mesh.quad(corners[1], corners[0], corners[3], corners[2]);
 }

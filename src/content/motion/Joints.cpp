@@ -96,8 +96,7 @@ Joints solveJoints(const Body& body, const Posture& posture) {
 
     const Vec3 leftWrist = body.shoulder(Left) + turns[LeftUpperArm] * kBones[LeftForearm].offset +
                            turns[LeftForearm] * kBones[LeftHand].offset;
-    Joints joints{
-                  .batOffset = glm::conjugate(turns[LeftHand]) * (body.bat.grip - leftWrist)};
+    Joints joints{.batOffset = glm::conjugate(turns[LeftHand]) * (body.bat.grip - leftWrist)};
     joints.turns[Root] = turns[Root];
     for (int bone = Pelvis; bone < kBoneCount; ++bone) {
         joints.turns[bone] = glm::conjugate(turns[kBones[bone].parent]) * turns[bone];

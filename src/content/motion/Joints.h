@@ -9,7 +9,7 @@ namespace cricket::motion {
 
 struct Joints {
     std::array<Quat, human::kBoneCount> turns;  ///< Each bone against its parent.
-    Vec3 batOffset;  ///< From the left wrist, wherever the bat is held.
+    Vec3 batOffset;                             ///< From the left wrist, wherever the bat is held.
 };
 
 /// Bends the knees and elbows so that the limbs end where `body` has them; a limb that falls short points there.

@@ -16,7 +16,8 @@ void buildAdTestScene(Scene& scene) {
     kit::heading(card, centred({0, 0}, {360, 60}, anchor::kTop), "AD TEST PAGE");
 
     const auto cell = [](int column, int row) {
-        return centred({static_cast<float>(column - 1) * 276, 150 - static_cast<float>(row) * 110}, {252, kButtonHeight});
+        return centred({static_cast<float>(column - 1) * 276, 150 - static_cast<float>(row) * 110},
+                       {252, kButtonHeight});
     };
     const auto button = [&](int column, int row, std::string name, std::string text) -> Button& {
         const auto look = row == 0 ? kit::ButtonLook::Primary : kit::ButtonLook::Secondary;

@@ -27,7 +27,8 @@ Button& addCard(Widget& parent, std::string name, Vec2 size) {
 }
 
 Button& addBanner(SceneObject& owner) {
-    Button& card = addCard(kit::group(serviceCanvas(owner, ServiceLayer::Banner), stretched(6)), "HouseBanner", kBannerSize);
+    Button& card =
+        addCard(kit::group(serviceCanvas(owner, ServiceLayer::Banner), stretched(6)), "HouseBanner", kBannerSize);
     kit::picture(card, pinned(anchor::kLeft, {10, 0}, {40, 40}), "menus/cup.svg");
     kit::label(card, pinned(anchor::kLeft, {60, 9}, {270, 26}), "THE PREMIER LEAGUE", display(25, kGold, Align::Left));
     kit::label(card, pinned(anchor::kLeft, {60, -12}, {270, 18}), "Ten teams. One cup. Make it yours.",
@@ -68,12 +69,14 @@ void addHouseAds(SceneObject& owner) {
     Widget& screen = serviceScreen(owner, ServiceLayer::FullScreenAd, "HouseAd");
     addPoster(screen);
     Label& kind = kit::heading(screen, centred({50, 190}, {300, 48}), "");
-    Button& close = kit::button(screen, pinned(anchor::kTopRight, {-32, -kMargin}, {170, kButtonHeight}),
-                                {.name = "CloseAd", .text = "CLOSE", .look = kit::ButtonLook::Glass, .key = Key::Escape});
+    Button& close =
+        kit::button(screen, pinned(anchor::kTopRight, {-32, -kMargin}, {170, kButtonHeight}),
+                    {.name = "CloseAd", .text = "CLOSE", .look = kit::ButtonLook::Glass, .key = Key::Escape});
 
     Panel& playback = kit::panel(screen, pinned(anchor::kBottom, {0, 36}, {760, 104}), kGlass);
     Label& countdown = kit::label(playback, alongTop(44, kGap, kMargin), "", display(38, kGold, Align::Left));
-    kit::label(playback, alongTop(44, kGap, kMargin), "Closing early forfeits the reward", text(19, kTextSoft, Align::Right));
+    kit::label(playback, alongTop(44, kGap, kMargin), "Closing early forfeits the reward",
+               text(19, kTextSoft, Align::Right));
     Image& progress = kit::progressBar(playback, alongBottom(18, 20, kMargin), kGold);
 
     owner.add<HouseAds>(HouseAds::Widgets{banner, rectangle, screen, kind, playback, countdown, progress, close});

@@ -10,8 +10,8 @@ using kit::ButtonLook;
 
 namespace {
 
-Question::Widgets addQuestion(SceneObject& owner, std::string name, const NoticeSpec& notice, const kit::ButtonSpec& yes,
-                              const kit::ButtonSpec& no) {
+Question::Widgets addQuestion(SceneObject& owner, std::string name, const NoticeSpec& notice,
+                              const kit::ButtonSpec& yes, const kit::ButtonSpec& no) {
     Widget& holder = serviceScreen(owner, ServiceLayer::Dialog, std::move(name));
     Widget& buttons = addNotice(holder, notice);
     return {holder, addNoticeButton(buttons, 1, 2, yes), addNoticeButton(buttons, 0, 2, no)};
@@ -29,12 +29,12 @@ void addHouseDialogs(SceneObject& owner) {
          "change your mind in the settings."},
         {.name = "ConsentAgree", .text = "AGREE", .look = ButtonLook::Secondary, .key = Key::Y},
         {.name = "ConsentRefuse", .text = "REFUSE", .look = ButtonLook::Secondary, .key = Key::N});
-    const Question::Widgets rating = addQuestion(
-        owner, "RatePrompt",
-        {"RATE THE GAME", "menus/cup.svg", "ENJOYING YOUR CRICKET?",
-         "A rating takes a moment, and helps other players to find the game."},
-        {.name = "RateNow", .text = "RATE IT", .key = Key::Enter},
-        {.name = "RateLater", .text = "LATER", .look = ButtonLook::Secondary, .key = Key::Escape});
+    const Question::Widgets rating =
+        addQuestion(owner, "RatePrompt",
+                    {"RATE THE GAME", "menus/cup.svg", "ENJOYING YOUR CRICKET?",
+                     "A rating takes a moment, and helps other players to find the game."},
+                    {.name = "RateNow", .text = "RATE IT", .key = Key::Enter},
+                    {.name = "RateLater", .text = "LATER", .look = ButtonLook::Secondary, .key = Key::Escape});
     owner.add<HouseDialogs>(consent, rating);
 }
 

@@ -42,8 +42,9 @@ DemoLoading& addLoader(Scene& scene) {
     Widget& update = addGate(scene, "UpdateGamePanel");
     Widget& buttons = addNotice(update, {"UPDATE NEEDED", "menus/ball.svg", "TIME FOR THE NEW BALL",
                                          "A newer version of the game is out. Update to carry on playing."});
-    return scene.add<DemoLoading>("DemoLoading", LoadingPlan{bar, kLoadingSeconds, scene.buildIndex() + 1}, update,
-                                  addNoticeButton(buttons, 0, 1, {.name = "UpdateGame", .text = "UPDATE", .key = Key::Enter}));
+    return scene.add<DemoLoading>(
+        "DemoLoading", LoadingPlan{bar, kLoadingSeconds, scene.buildIndex() + 1}, update,
+        addNoticeButton(buttons, 0, 1, {.name = "UpdateGame", .text = "UPDATE", .key = Key::Enter}));
 }
 
 }  // namespace

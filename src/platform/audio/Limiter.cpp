@@ -16,7 +16,8 @@ constexpr float kReleasePerFrame = 1 - 1 / (kReleaseSeconds * kSampleRate);
 void Limiter::apply(std::span<float> samples) {
     for (std::size_t left = 0; left + 1 < samples.size(); left += kStereo) {
         const std::size_t right = left + 1;
-        recentPeak_ = std::max({kCeiling, recentPeak_ * kReleasePerFrame, std::abs(samples[left]), std::abs(samples[right])});
+        recentPeak_ =
+            std::max({kCeiling, recentPeak_ * kReleasePerFrame, std::abs(samples[left]), std::abs(samples[right])});
         const float gain = kCeiling / recentPeak_;
         samples[left] *= gain;
         samples[right] *= gain;

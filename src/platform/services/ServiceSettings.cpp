@@ -47,7 +47,8 @@ struct Entry {
     }
 
     void readMembers(const Words<std::function<void(const Entry&)>>& readers) const {
-        forEachMember([&](const std::string& key, const Entry& member) { member.meaningOf(key, readers, "named ")(member); });
+        forEachMember(
+            [&](const std::string& key, const Entry& member) { member.meaningOf(key, readers, "named ")(member); });
     }
 };
 

@@ -18,7 +18,8 @@ constexpr const char* kReadAll = "SELECT key, value FROM preferences";
 
 class Statement {
 public:
-    Statement(sqlite3* database, const char* sql) : status_(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr)) {}
+    Statement(sqlite3* database, const char* sql)
+        : status_(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr)) {}
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(statement_); }

@@ -27,7 +27,8 @@ public:
         float pen = 0;
         for (std::size_t i = 0; i < letters_.size(); ++i) {
             const auto& [code, font, color] = letters_[i];
-            if (i > 0 && code > ' ' && letters_[i - 1].code > ' ') pen += fonts[font].kerning(letters_[i - 1].code, code);
+            if (i > 0 && code > ' ' && letters_[i - 1].code > ' ')
+                pen += fonts[font].kerning(letters_[i - 1].code, code);
             const float advance = code == '\n' ? 0 : fonts[font].advance(code);
             extents_.push_back({pen, pen + advance});
             pen += advance + style.tracking / style.size;

@@ -17,7 +17,8 @@ unsigned featuresOf(const PanelStyle& style, const WidgetContext& context) {
 /// `place` runs from -1 to 1 across the panel, and beyond for the margin around it.
 Vec4 fillAt(Vec2 place, const PanelStyle& style, const WidgetContext& context) {
     const float along = style.gradient == Axis::Horizontal ? place.x : -place.y;
-    return glm::mix(context.colourOf(style.fill), context.colourOf(style.fillEnd.value_or(style.fill)), (along + 1) / 2);
+    return glm::mix(context.colourOf(style.fill), context.colourOf(style.fillEnd.value_or(style.fill)),
+                    (along + 1) / 2);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ bool overlap(Rect a, Rect b) {
 Rect areaOf(std::span<const UiQuad> quads) {
     Rect area{quads[0][0].position, quads[0][0].position};
     for (const UiQuad& quad : quads) {
-        for (const UiVertex& corner : quad) area = {glm::min(area.min, corner.position), glm::max(area.max, corner.position)};
+        for (const UiVertex& corner : quad)
+            area = {glm::min(area.min, corner.position), glm::max(area.max, corner.position)};
     }
     return area;
 }

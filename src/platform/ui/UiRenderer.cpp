@@ -18,7 +18,8 @@ void showStateOf(const Button& button, WidgetContext& context) {
         context.grey = true;
     } else if (button.pressed()) {
         const Vec2 centre = button.rect().centre();
-        context.toScreen = context.toScreen * Affine2{{kPressedScale, 0}, {0, kPressedScale}, centre * (1 - kPressedScale)};
+        context.toScreen =
+            context.toScreen * Affine2{{kPressedScale, 0}, {0, kPressedScale}, centre * (1 - kPressedScale)};
         context.brightness *= kPressedBrightness;
     }
 }
@@ -61,7 +62,8 @@ void UiRenderer::drawTree(const Widget& widget, WidgetContext context) {
 }
 
 void UiRenderer::drawWidget(const Widget& widget, const WidgetContext& context) {
-    if (const auto* label = dynamic_cast<const Label*>(&widget)) return drawLabel(*label, context, fonts_, atlas_, batch_);
+    if (const auto* label = dynamic_cast<const Label*>(&widget))
+        return drawLabel(*label, context, fonts_, atlas_, batch_);
     const Vec2 size = widget.size();
     if (size.x <= 0 || size.y <= 0) return;
     if (const auto* panel = dynamic_cast<const Panel*>(&widget)) drawPanel(*panel, context, batch_);

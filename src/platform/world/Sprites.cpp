@@ -45,7 +45,8 @@ Mesh blobShadows(std::span<const Sighting> sightings, Vec3 toSun) {
         const MeshRenderer& renderer = *sighting.renderer;
         if (sighting.inShadowMap || renderer.blobShadowRadius <= 0) continue;
         // A ball's shadow stays right under it, where it tells the eye the height, and grows when the ball does.
-        const float radius = kDotSpread * std::max(renderer.blobShadowRadius, renderer.minPixels > 0 ? sighting.bounds.radius : 0);
+        const float radius =
+            kDotSpread * std::max(renderer.blobShadowRadius, renderer.minPixels > 0 ? sighting.bounds.radius : 0);
         const float length = renderer.skinnedBy ? radius * kBlobStretch : radius;
         const Vec3 foot{sighting.bounds.centre.x, kBlobLiftMetres, sighting.bounds.centre.z};
         addCard(builder, foot + along * (length - radius) * 0.6F, across * radius, along * length);

@@ -26,10 +26,14 @@ TEST(OverRecording, SurvivesTheSaveUntilTheOverIsComplete) {
 
 TEST(OverRecording, RefusesDamagedTexts) {
     const std::pair<std::string SavedTrajectory::*, const char*> damages[] = {
-        {&SavedTrajectory::noOfBallDataSetted, "3"},       {&SavedTrajectory::noOfBallDataSetted, "-1"},
-        {&SavedTrajectory::noOfBallDataSetted, "two"},     {&SavedTrajectory::simulatedBallAngle, "91|x|"},
-        {&SavedTrajectory::simulatedBallSpotLength, "0|0|"}, {&SavedTrajectory::simulatedBallHorizontalSpeed, "20|0|"},
-        {&SavedTrajectory::bowlerSide, "left|"},           {&SavedTrajectory::currentBowlerType, "underarm"},
+        {&SavedTrajectory::noOfBallDataSetted, "3"},
+        {&SavedTrajectory::noOfBallDataSetted, "-1"},
+        {&SavedTrajectory::noOfBallDataSetted, "two"},
+        {&SavedTrajectory::simulatedBallAngle, "91|x|"},
+        {&SavedTrajectory::simulatedBallSpotLength, "0|0|"},
+        {&SavedTrajectory::simulatedBallHorizontalSpeed, "20|0|"},
+        {&SavedTrajectory::bowlerSide, "left|"},
+        {&SavedTrajectory::currentBowlerType, "underarm"},
     };
     for (const auto& [text, damage] : damages) {
         SavedTrajectory saved = spellOf(2).saved();

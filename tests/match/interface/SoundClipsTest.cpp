@@ -22,7 +22,9 @@ Samples decoded(std::string_view clip) {
     return platform::decodeOgg(file.value_or("")).value_or(Samples{});
 }
 
-bool audible(float sample) { return std::abs(sample) > 0.02F; }
+bool audible(float sample) {
+    return std::abs(sample) > 0.02F;
+}
 
 TEST(SoundClips, EveryNameHasAClipThatCanBeHeard) {
     const platform::FolderResources files;

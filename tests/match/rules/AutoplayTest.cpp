@@ -64,7 +64,9 @@ TEST(Autoplay, AGameInWhichNothingMovesFails) {
 
 Line book(int wickets, const std::string& rest = "") {
     std::string text;
-    for (int ball = 0; ball < wickets; ++ball) text += R"({"kind":"legal","wicketType":1})" "\n";
+    for (int ball = 0; ball < wickets; ++ball)
+        text += R"({"kind":"legal","wicketType":1})"
+                "\n";
     std::istringstream deliveries{text + rest};
     Line last;
     bookMatch(3, deliveries, [&last](const Line& line) { last = line; });

@@ -50,7 +50,8 @@ TEST(Booking, TheOverListTagsWhatTheRunsAloneWouldHide) {
     const BallResult fiveWides{.validBall = 0, .canCountBall = 0, .extraRun = 5};
     EXPECT_EQ(entry({.result = {.extraRun = 4}, .keeperMissed = true}), "4b");
     EXPECT_EQ(entry({.result = fiveWides, .noBall = true, .wide = true}), "4nb");
-    EXPECT_EQ(entry({.result = {.validBall = 0, .canCountBall = 0, .extraRun = 1, .isWicket = 1}, .wide = true}), "Wwd");
+    EXPECT_EQ(entry({.result = {.validBall = 0, .canCountBall = 0, .extraRun = 1, .isWicket = 1}, .wide = true}),
+              "Wwd");
 }
 
 TEST(Booking, EachDismissalHasItsWordsItsCreditAndItsCounter) {
@@ -142,7 +143,8 @@ TEST(Booking, ImpossibleResultsAreFoundOut) {
 TEST(Booking, ARefusedBallIsLoggedChangesNothingAndIsBowledAgain) {
     ScoredMatch match;
     const std::vector<TeamInfo> before = GameController::TeamList;
-    EXPECT_THAT([&] { match.post(runs(7)); }, testing::ThrowsMessage<autoplay::Failure>(testing::HasSubstr("not booked")));
+    EXPECT_THAT([&] { match.post(runs(7)); },
+                testing::ThrowsMessage<autoplay::Failure>(testing::HasSubstr("not booked")));
     EXPECT_TRUE(GameController::TeamList == before);
     EXPECT_TRUE(match.status().ballInPlay);
 }

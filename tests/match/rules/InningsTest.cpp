@@ -108,8 +108,9 @@ auto standing() {
 }
 
 TEST(Resume, AfterAnyBallTheMatchStandsWhereItStood) {
-    const std::vector<Call> innings{kFour, kNoBall, kWide, runs(1), kBowled, kWide, kDot,    runs(3), runs(1), kSix, kDot,
-                                    kDot,  kDot,    kDot,  kBowled, runs(2), kDot,  kNoBall, kSix,    kDot,    kDot, kDot};
+    const std::vector<Call> innings{kFour,   kNoBall, kWide, runs(1), kBowled, kWide, kDot,    runs(3),
+                                    runs(1), kSix,    kDot,  kDot,    kDot,    kDot,  kBowled, runs(2),
+                                    kDot,    kNoBall, kSix,  kDot,    kDot,    kDot};
     ScoredMatch match;
     for (int side = 0; side < 2; ++side) {
         for (std::size_t ball = 0; ball < innings.size(); ++ball) {

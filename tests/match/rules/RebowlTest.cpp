@@ -23,9 +23,10 @@ auto figures() {
     const TeamInfo& team = GameController::battingTeam();
     const BatsmenInfo& striker = GameController::striker().BatsmanList;
     const BowlerInfo& bowler = GameController::bowler().BowlerList;
-    return std::tuple{team.currentMatchScores, team.currentMatchBalls, team.currentMatchWickets, team.currentMatchExtras,
-                      team.ballUpdate,         ScoredMatch::ends(),    ScoredMatch::overList(),  striker.Status,
-                      striker.RunsScored,      striker.BallsPlayed,    striker.Sixes,            bowler.RunsGiven,
+    return std::tuple{team.currentMatchScores, team.currentMatchBalls, team.currentMatchWickets,
+                      team.currentMatchExtras, team.ballUpdate,        ScoredMatch::ends(),
+                      ScoredMatch::overList(), striker.Status,         striker.RunsScored,
+                      striker.BallsPlayed,     striker.Sixes,          bowler.RunsGiven,
                       bowler.BallsBowled,      bowler.Wicket,          bowler.Maiden};
 }
 
@@ -78,7 +79,8 @@ TEST_P(Rebowl, AnOfferThatRunsOutLetsTheBallStand) {
     EXPECT_EQ(team.currentMatchWickets, wickets);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, Rebowl, testing::ValuesIn(kMoments), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Moments, Rebowl, testing::ValuesIn(kMoments),
+                         [](const auto& each) { return each.param.name; });
 
 TEST(RebowlOffer, IsNotMadeAtOtherMoments) {
     const Moment moments[]{

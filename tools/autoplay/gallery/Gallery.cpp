@@ -43,7 +43,8 @@ void Gallery::watch(MatchOptions options, std::vector<Sighting> sightings, const
     }
 }
 
-void Gallery::watchOneMatch(const MatchOptions& options, std::vector<Sighting>& missing, const std::function<void()>& eachStep) {
+void Gallery::watchOneMatch(const MatchOptions& options, std::vector<Sighting>& missing,
+                            const std::function<void()>& eachStep) {
     Session session{options.seed};
     MatchLog log{session, [](const auto&) {}};
     MatchPlayer player{options.player, options.seed};

@@ -31,7 +31,10 @@ constexpr float kLongestDragPixels = 150;
 }  // namespace
 
 Bowler::Bowler(Hands& hands, Random& random, Ability ability)
-    : hands_(hands), random_(random), ability_(ability), openField_(random.range(kFirstOpenField, kFieldLayoutCount + 1)) {}
+    : hands_(hands),
+      random_(random),
+      ability_(ability),
+      openField_(random.range(kFirstOpenField, kFieldLayoutCount + 1)) {}
 
 void Bowler::update() {
     const DeliveryPhase phase = MatchController::instance()->action();

@@ -21,7 +21,8 @@ constexpr Instruction kHints[] = {
     {"[Tap] to set the spin", "[Click] or [S] sets the spin"},
     {"[Drag] to move the ring where the ball will land", "[Drag] or use the [arrow keys] to aim the ring"},
     {"[Drag] sideways to step into line", "[Drag] sideways or hold [←] [→] to step into line"},
-    {"[Swipe] where to hit, as the ball reaches mid-pitch", "At mid-pitch, [swipe] where to hit, or hold [arrows] and press [S]"},
+    {"[Swipe] where to hit, as the ball reaches mid-pitch",
+     "At mid-pitch, [swipe] where to hit, or hold [arrows] and press [S]"},
     {"Tap [RUN] if there is time", "Press [D] or click [RUN] if there is time"},
     {"Tap [GO BACK] before halfway to turn round", "Press [C] before halfway to turn round"},
 };
@@ -37,20 +38,22 @@ struct Lesson {
 constexpr Instruction kCarryOn{"[Tap] to play on", "[Click] or press [S] to play on"};
 
 constexpr Lesson kPositioning{
-    "positioningLesson", "Step into line",
+    "positioningLesson",
+    "Step into line",
     {"The ring shows where the ball will land. [Drag] sideways to move your batsman.",
      "The ring shows where the ball will land. [Drag] sideways or hold [←] [→] to move your batsman."},
     kCarryOn};
 constexpr Lesson kShot{
-    "shotLesson", "Play your shot",
+    "shotLesson",
+    "Play your shot",
     {"[Swipe] the way you want to hit. Lift your finger as the ball reaches mid-pitch.",
      "[Swipe] the way you want to hit and let go at mid-pitch, or hold the [arrow keys] and press [S]."},
     {"Start your [swipe] to play on", "Start your [swipe] or hold an [arrow key] to play on"}};
-constexpr Lesson kLoftedShot{
-    "loftedShotLesson", "Go over the top",
-    {"Tap [LOFTED] to hit in the air. It can bring a six, or a catch.",
-     "Click [LOFTED], or hold [A], to hit in the air. It can bring a six, or a catch."},
-    kCarryOn};
+constexpr Lesson kLoftedShot{"loftedShotLesson",
+                             "Go over the top",
+                             {"Tap [LOFTED] to hit in the air. It can bring a six, or a catch.",
+                              "Click [LOFTED], or hold [A], to hit in the air. It can bring a six, or a catch."},
+                             kCarryOn};
 
 /// Takes no presses: whatever the user tries goes through to the match, and ends the lesson.
 Widget& addLesson(Widget& hud, const Lesson& lesson) {
@@ -111,14 +114,15 @@ void addTutorial(Scene& scene, Widget& hud) {
 
     // The hand must lie over the button that it points at, so this lesson has a canvas of its own.
     Widget& lofted = addLesson(safeArea(scene, canvas(scene, "Lesson", Layer::Hud)), kLoftedShot);
-    scene.add<Tutorial>("Tutorial", Tutorial::Widgets{
-                                        .BatsmanMove = positioning,
-                                        .hand = addHand(positioning, {0, 10}, anchor::kCentre),
-                                        .BatsmanShot = shot,
-                                        .shotsArrows = arrows,
-                                        .loftedShot = lofted,
-                                        .shotHand = addHand(lofted, kLoftButtonCentre + Vec2{-66, -14}, anchor::kBottomRight),
-                                    });
+    scene.add<Tutorial>("Tutorial",
+                        Tutorial::Widgets{
+                            .BatsmanMove = positioning,
+                            .hand = addHand(positioning, {0, 10}, anchor::kCentre),
+                            .BatsmanShot = shot,
+                            .shotsArrows = arrows,
+                            .loftedShot = lofted,
+                            .shotHand = addHand(lofted, kLoftButtonCentre + Vec2{-66, -14}, anchor::kBottomRight),
+                        });
 }
 
 }  // namespace cricket::content

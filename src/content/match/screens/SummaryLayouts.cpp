@@ -76,31 +76,30 @@ void addOverSummary(Scene& scene) {
     Widget& holder = screen(scene, "overSummary", Layer::Page, kLightDim);
     Panel& stage = panel(holder, centred({40, 118}, {400, 38}), band(kWhite, kTextSoft));
     Label& title = heading(holder, centred({50, 172}, {420, 70}), "");
-    scene.add<AfterOverSummary>(
-        "AfterOverSummary",
-        AfterOverSummary::Widgets{
-            .holder = holder,
-            .firstInnings = addInningsLine(holder, 16),
-            .secondInnings = addInningsLine(holder, -110),
-            .CupImage = picture(holder, centred({-232, 158}, {120, 140}), "menus/emblem.svg"),
-            .leagueCup = loadTexture("menus/cup.svg"),
-            .gameModeName = title,
-            .gameModeStage = label(stage, stretched(16, 0, 16, 0), "", display(28, kNavy)),
-            .tapToContinue = addTapAnywhere(holder),
-        });
+    scene.add<AfterOverSummary>("AfterOverSummary",
+                                AfterOverSummary::Widgets{
+                                    .holder = holder,
+                                    .firstInnings = addInningsLine(holder, 16),
+                                    .secondInnings = addInningsLine(holder, -110),
+                                    .CupImage = picture(holder, centred({-232, 158}, {120, 140}), "menus/emblem.svg"),
+                                    .leagueCup = loadTexture("menus/cup.svg"),
+                                    .gameModeName = title,
+                                    .gameModeStage = label(stage, stretched(16, 0, 16, 0), "", display(28, kNavy)),
+                                    .tapToContinue = addTapAnywhere(holder),
+                                });
 }
 
 void addTargetScreen(Scene& scene) {
     Widget& holder = screen(scene, "targetScreen", Layer::Page, kLightDim);
     const Dialog card = dialog(holder, {820, 440}, "Innings break");
     scene.add<TargetScreen>(
-        "TargetScreen",
-        TargetScreen::Widgets{
-            .holder = holder,
-            .LogoFlag = picture(card.body, pinned(anchor::kTop, {0, -12}, Vec2{176}), ""),
-            .TargetTxt = label(card.body, alongBottom(84, 6), "", display(70, kGold)),
-            .continueBtn = button(card.buttons, inRow(0, 1, {280, kButtonHeight}), {.name = "targetContinue", .text = "Continue", .key = Key::Enter}),
-        });
+        "TargetScreen", TargetScreen::Widgets{
+                            .holder = holder,
+                            .LogoFlag = picture(card.body, pinned(anchor::kTop, {0, -12}, Vec2{176}), ""),
+                            .TargetTxt = label(card.body, alongBottom(84, 6), "", display(70, kGold)),
+                            .continueBtn = button(card.buttons, inRow(0, 1, {280, kButtonHeight}),
+                                                  {.name = "targetContinue", .text = "Continue", .key = Key::Enter}),
+                        });
 }
 
 void addBatsmanCaptions(Scene& scene, Widget& hud) {

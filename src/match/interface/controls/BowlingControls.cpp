@@ -65,7 +65,8 @@ void BowlingControls::ActivateBowlingControls() {
         return;
     }
     setReading(startValue);
-    meter_ = play(toAndFro(tween::value(startValue, endValue, kMeterSweepSeconds, [this](float reading) { setReading(reading); })));
+    meter_ = play(toAndFro(
+        tween::value(startValue, endValue, kMeterSweepSeconds, [this](float reading) { setReading(reading); })));
 }
 
 void BowlingControls::ResetSpeedOMeter() {

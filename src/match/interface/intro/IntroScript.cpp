@@ -89,7 +89,8 @@ void IntroScript::ZoomToStriker() {
     const MatchProgress& match = GameController::match;
     MatchController::instance()->StopIntroFielderAnimation();
     walk(*field().batsman, match.StrikerIndex, kStrikerAtTheGate, "Morvesh_BatsmanIntro03");
-    walk(*field().runner, match.NonStrikerIndex, kNonStrikerAtTheGate, "Morvesh_BatsmanIntro01", -kNonStrikerLagSeconds, kNonStrikerPace);
+    walk(*field().runner, match.NonStrikerIndex, kNonStrikerAtTheGate, "Morvesh_BatsmanIntro01", -kNonStrikerLagSeconds,
+         kNonStrikerPace);
     camAnimation.restart("New_Innings_batsmen_Entry");
 }
 

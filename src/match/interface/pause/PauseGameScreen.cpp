@@ -56,9 +56,11 @@ void PauseGameScreen::open() {
     BowlingControls::instance()->Hide(true);
 
     const bool lastTestInnings = GameController::match.currentInnings == kTestInningsCount - 1;
-    widgets_.declareBtn.setVisible(GameController::inMode(PlayMode::TestMatch) && GameController::userBats() && !lastTestInnings);
+    widgets_.declareBtn.setVisible(GameController::inMode(PlayMode::TestMatch) && GameController::userBats() &&
+                                   !lastTestInnings);
     widgets_.battingScoreCard.setVisible(!inSuperOver(SuperOverSide::Bowl));
-    widgets_.bowlingScoreCard.setVisible(!inSuperOver(SuperOverSide::Bat) && !GameController::inMode(PlayMode::SuperChase));
+    widgets_.bowlingScoreCard.setVisible(!inSuperOver(SuperOverSide::Bat) &&
+                                         !GameController::inMode(PlayMode::SuperChase));
     UpdateGamePause();
     showBackdrop();
     widgets_.midPageGO.show();

@@ -41,7 +41,8 @@ void ScoreBoard::onCreate() {
     HidePause(true);
     showFreeHitBg(false);
     ShowTargetScreen(false);
-    widgets_.matchType.setText(GameController::inMode(PlayMode::QuickPlay) ? "#QUICK PLAY" : "#" + toUpper(modeTitle()));
+    widgets_.matchType.setText(GameController::inMode(PlayMode::QuickPlay) ? "#QUICK PLAY"
+                                                                           : "#" + toUpper(modeTitle()));
 }
 
 void ScoreBoard::Hide(bool hidden) {

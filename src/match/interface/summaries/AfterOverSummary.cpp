@@ -86,7 +86,8 @@ void AfterOverSummary::ValidateScoreDetails() {
         current.runRate.setText("CURRENT RR: " + rate);
         return;
     }
-    current.runRate.setText(fmt::format("CURRENT RR {}\n REQUIRED RR {}", rate, runRateText(runsNeeded(), ballsLeft())));
+    current.runRate.setText(
+        fmt::format("CURRENT RR {}\n REQUIRED RR {}", rate, runRateText(runsNeeded(), ballsLeft())));
 
     const TeamInfo& battedFirst = GameController::bowlingTeam();
     showScore(widgets_.firstInnings, battedFirst);

@@ -37,9 +37,9 @@ void TargetScreen::UpdateTarget() {
 
     // The sides have yet to change over, so it is the one in the field that will chase.
     showFlag(widgets_.LogoFlag, GameController::bowlingTeam());
-    widgets_.TargetTxt.setText(GameController::userBowls()
-                                   ? fmt::format("YOU NEED {} RUNS IN {} OVERS", target, GameController::selectedOvers())
-                                   : fmt::format("TARGET {}", target));
+    widgets_.TargetTxt.setText(GameController::userBowls() ? fmt::format("YOU NEED {} RUNS IN {} OVERS", target,
+                                                                         GameController::selectedOvers())
+                                                           : fmt::format("TARGET {}", target));
 }
 
 void TargetScreen::Continue() {

@@ -83,7 +83,8 @@ void BallSimulationManager::StartBallSimulation() {
     GameMode::instance()->ShowSkipButton(true);
     parts_.legend.show();
     clock().setTimeScale(kReplayTimeScale);
-    BallSimulationCameraScripts::instance()->StartBallSimulationCamera(static_cast<int>(recording_.balls.size()), [this] { StartBallMovement(); });
+    BallSimulationCameraScripts::instance()->StartBallSimulationCamera(static_cast<int>(recording_.balls.size()),
+                                                                       [this] { StartBallMovement(); });
 }
 
 void BallSimulationManager::StartBallMovement() {

@@ -40,7 +40,8 @@ std::optional<std::string> entryOf(const std::string& list, std::size_t index) {
 
 BallOutcome parseOutcome(std::string_view word) {
     const auto found = std::ranges::find(kOutcomeWords, word);
-    return found == kOutcomeWords.end() ? BallOutcome::Unknown : static_cast<BallOutcome>(found - kOutcomeWords.begin());
+    return found == kOutcomeWords.end() ? BallOutcome::Unknown
+                                        : static_cast<BallOutcome>(found - kOutcomeWords.begin());
 }
 
 std::optional<OverRecording::Ball> restoredBall(const SavedTrajectory& saved, std::size_t index) {
@@ -48,13 +49,15 @@ std::optional<OverRecording::Ball> restoredBall(const SavedTrajectory& saved, st
     const auto side = entryOf(saved.bowlerSide, index);
     if (!outcome || !side) return std::nullopt;
 
-    OverRecording::Ball ball{.outcome = parseOutcome(*outcome), .bowlerSide = parseStumpSide(*side).value_or(StumpSide::Right)};
+    OverRecording::Ball ball{.outcome = parseOutcome(*outcome),
+                             .bowlerSide = parseStumpSide(*side).value_or(StumpSide::Right)};
     for (const auto& [figure, list] : kFigures) {
         const auto value = parseFloat(entryOf(saved.*list, index).value_or(""));
         if (!value) return std::nullopt;
         ball.flight.*figure = *value;
     }
-    const bool reachesTheStumps = ball.flight.horizontalSpeed > 0 && ball.flight.spotLength > 0 && ball.flight.angle > 0 && ball.flight.angle < 180;
+    const bool reachesTheStumps = ball.flight.horizontalSpeed > 0 && ball.flight.spotLength > 0 &&
+                                  ball.flight.angle > 0 && ball.flight.angle < 180;
     return reachesTheStumps ? std::optional{ball} : std::nullopt;
 }
 
@@ -82,7 +85,8 @@ std::optional<OverRecording> OverRecording::restored(const SavedTrajectory& save
 
     const auto kind = parseBowlerKind(saved.currentBowlerType);
     if (!kind) return std::nullopt;
-    OverRecording recording{.bowlerKind = *kind, .bowlerHand = parseHand(saved.currentBowlerHand).value_or(Hand::Right)};
+    OverRecording recording{.bowlerKind = *kind,
+                            .bowlerHand = parseHand(saved.currentBowlerHand).value_or(Hand::Right)};
     while (std::ssize(recording.balls) < *count) {
         const auto ball = restoredBall(saved, recording.balls.size());
         if (!ball) return std::nullopt;

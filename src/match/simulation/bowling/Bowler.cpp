@@ -77,7 +77,8 @@ void Bowler::ReleaseTheBall() const {
     const Delivery& delivery = play_.delivery;
     const Flight flight = FindBowlingParameters(delivery);
     play_.ball.launch(flight, BallStatus::Bowling);
-    play_.screens->recordFlight({flight.ballAngle, flight.horizontalSpeed, flight.arc.height, delivery.ballSpotLength(), delivery.swingValue, delivery.spinValue});
+    play_.screens->recordFlight({flight.ballAngle, flight.horizontalSpeed, flight.arc.height, delivery.ballSpotLength(),
+                                 delivery.swingValue, delivery.spinValue});
     play_.field.bowler->showBall(false);
     play_.facts.ballReleasedTime = clock().now();
 }
