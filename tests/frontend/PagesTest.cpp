@@ -56,6 +56,29 @@ TEST_F(Pages, TheBackKeyRetracesEveryStepAndNoButtonIsDead) {
     EXPECT_EQ(tickets(), 20);
 }
 
+TEST_F(Pages, ThePlayOffsGoBackToTheMainPageAndAFinishedMatchWaitsForAnAnswer) {
+    profile.values["PremierLeaguePlayOff"] = "1&8&0&6-2|8-4##";
+    launch();
+    tap("league");
+    backKey();
+    EXPECT_TRUE(shown("mainPage"));
+
+    tap({"league", "playOffPlay", "elevenContinue"});
+    await("tossPage");
+    backKey();
+    EXPECT_TRUE(shown("tossPage"));
+    tossAndStart();
+    dictateMatch(Side::User);
+    backKey();
+    EXPECT_TRUE(shown("summary"));
+    tap("summaryNext");
+    await("result");
+    backKey();
+    EXPECT_TRUE(shown("result"));
+    tap("resultPlayOn");
+    await("playOffs");
+}
+
 TEST_F(Pages, APopupOverAPopupStillGivesThePageBack) {
     launch();
     tap("openStore");
