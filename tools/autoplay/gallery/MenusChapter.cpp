@@ -97,11 +97,16 @@ public:
         visit({"leagueContinue"}, "play-offs");
     }
 
-    /// A play-off match whose save can no longer be read starts again.
+    /// A play-off match whose save can no longer be read starts again, and so does a league that can't be read.
     void damagedSave() {
         profile.values["Tour-PremierLeague"] = "<SavedDetail><contr";
         launch();
         visit({"league", "playOffPlay"}, "match-restarts");
+        tap("popupButton1");
+
+        profile.values["PremierLeague"] = "0|0|3|";
+        launch();
+        visit({"league"}, "league-reset");
         tap("popupButton1");
     }
 
