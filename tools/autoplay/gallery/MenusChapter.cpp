@@ -85,7 +85,11 @@ public:
         bookLeagueMatches({-9, 24, 5, 31});
         look("league");
         visit({"openPointsTable"}, "points-table");
-        visit({"pointsTableBack", "leagueReset"}, "reset-popup");
+        tap("pointsTableBack");
+        profile.values["PremierLeaguePointsTable"] = "1&1&";
+        launch();
+        visit({"league"}, "table-rebuilt");
+        visit({"popupButton1", "leagueReset"}, "reset-popup");
         tap("popupButton1");
         shortOfTicketsAndCoins();
         visit({"leaguePlay"}, "quick-store");
