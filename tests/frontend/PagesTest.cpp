@@ -133,6 +133,17 @@ TEST_F(Pages, QuickPlayIsPlayedAsItWasSetUp) {
     EXPECT_EQ(GameController::userBats(), GameController::setup.meFirstBatting);
 }
 
+TEST_F(Pages, ANameTooLongForTheSquadListIsCutForTheMatch) {
+    launch();
+    tap({"quickPlay", "overs0", "oversNext"});
+    TeamInfo& mine = GameController::myTeam();
+    mine.player(1).PlayerName = "Bartholomewxy";
+    mine.player(2).PlayerName = "Christophers";
+    tap("teamNext");
+    EXPECT_EQ(mine.player(1).PlayerName, "Bartholome");
+    EXPECT_EQ(mine.player(2).PlayerName, "Christophers");
+}
+
 TEST_F(Pages, ALostTossCanBeRedoneForAVideoAndAWonOneGivesTheChoice) {
     launch();
     tap({"quickPlay", "overs0", "oversNext", "teamNext", "elevenContinue"});
