@@ -100,21 +100,25 @@ TEST(Deliveries, AStraightBallLeftAloneHitsPadOrStumps) {
 }
 
 TEST(Deliveries, TheComputerBowlsOneToEightWidesInAHundred) {
-    Nets nets;
-    Random random{5};
-    int wides = 0;
-    const int balls = ballsToBowl(1000);
-    for (int index = 0; index < balls; ++index) {
-        if (index % kBallsPerOver == 0) nets.match().NewOver();
-        BallPlan plan = anyBall(random);
-        plan.batting = Side::User;
-        plan.bowling = Side::Computer;
-        plan.shuffle = 0;
-        wides += nets.bowl(plan).wide ? 1 : 0;
+    // Played at, a wide ball is often reached; left alone, each one is called. Both must stay in bounds.
+    for (const bool playsAtIt : {true, false}) {
+        Nets nets;
+        Random random{5};
+        int wides = 0;
+        const int balls = ballsToBowl(1000);
+        for (int index = 0; index < balls; ++index) {
+            if (index % kBallsPerOver == 0) nets.match().NewOver();
+            BallPlan plan = anyBall(random);
+            plan.batting = Side::User;
+            plan.bowling = Side::Computer;
+            plan.shuffle = 0;
+            if (!playsAtIt) plan.swipe.reset();
+            wides += nets.bowl(plan).wide ? 1 : 0;
+        }
+        fmt::print("wides {} of {}, {}\n", wides, balls, playsAtIt ? "played at" : "left alone");
+        EXPECT_GE(wides, balls / 100) << playsAtIt;
+        EXPECT_LE(wides, balls * 8 / 100) << playsAtIt;
     }
-    fmt::print("wides {} of {}\n", wides, balls);
-    EXPECT_GE(wides, balls / 100);
-    EXPECT_LE(wides, balls * 8 / 100);
 }
 
 TEST(Deliveries, WhatBeatsTheKeeperRunsAwayForExtras) {
