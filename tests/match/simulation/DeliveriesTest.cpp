@@ -90,11 +90,21 @@ TEST(Deliveries, AWellTimedShotMeetsTheBallOnTheBlade) {
 
 TEST(Deliveries, AStraightBallLeftAloneHitsPadOrStumps) {
     Nets nets;
-    for (const Hand hand : {Hand::Right, Hand::Left}) {
-        for (const float length : {7.5F, 8.5F, 9.5F, 11.F}) {
-            const BallReport ball = nets.bowl({.hand = hand, .spot = Vec2{0, length}});
-            EXPECT_THAT(ball.contact, testing::AnyOf(Contact::Pad, Contact::Stumps)) << length;
-            EXPECT_EQ(ball.shot, "bt6Leave");
+    for (const BowlingType type :
+         {BowlingType::Fast, BowlingType::Medium, BowlingType::OffSpin, BowlingType::LegSpin}) {
+        for (const StumpSide side : {StumpSide::Left, StumpSide::Right}) {
+            for (const auto& [arm, hand] : {std::pair{Hand::Right, Hand::Right},
+                                            {Hand::Left, Hand::Left},
+                                            {Hand::Right, Hand::Left},
+                                            {Hand::Left, Hand::Right}}) {
+                for (const float length : {7.5F, 8.5F, 9.5F, 11.F}) {
+                    const BallReport ball =
+                        nets.bowl({.type = type, .arm = arm, .hand = hand, .side = side, .spot = Vec2{0, length}});
+                    EXPECT_THAT(ball.contact, testing::AnyOf(Contact::Pad, Contact::Stumps))
+                        << length << " m, " << static_cast<int>(type) << ", side " << static_cast<int>(side);
+                    EXPECT_EQ(ball.shot, "bt6Leave");
+                }
+            }
         }
     }
 }
