@@ -164,17 +164,38 @@ TEST(Deliveries, AFreeHitOutlastsWidesAndEndsWithTheNextFairBall) {
     EXPECT_EQ(nets.bowl(yorker).result.wicketType, WicketType::Bowled);
 }
 
+/// To the deep fielder at long leg, for as many as the batsmen dare.
+BallPlan glance(int runs) {
+    return {.spot = Vec2{0, 7}, .swipe = Swipe{45, false, -2}, .runs = runs};
+}
+
+TEST(Deliveries, AFreeHitEndsWithItsBallHoweverThatBallEnds) {
+    const BallPlan yorker{.spot = Vec2{-0.05F, 9}};
+    const BallPlan straightDrive{.spot = Vec2{0, 7}, .swipe = Swipe{270, true}};
+    // Bowled and not out, a single, and a four.
+    for (const auto& [freeHit, runs] : {std::pair{yorker, 0}, {glance(1), 1}, {straightDrive, 4}}) {
+        Nets nets;
+        BallPlan noBall = yorker;
+        noBall.overstep = true;
+        nets.bowl(noBall);
+        const BallReport taken = nets.bowl(freeHit);
+        ASSERT_TRUE(taken.freeHit);
+        EXPECT_EQ(taken.result,
+                  (BallResult{.validBall = 1, .canCountBall = 1, .runsScored = runs, .isBoundary = runs == 4}));
+        EXPECT_FALSE(nets.match().lineFreeHit());
+
+        const BallReport next = nets.bowl(yorker);
+        EXPECT_FALSE(next.freeHit);
+        EXPECT_EQ(next.result.wicketType, WicketType::Bowled) << "a lawful wicket stands after " << runs;
+    }
+}
+
 TEST(Deliveries, ANoBallThatWinsTheMatchEarnsNoFreeHit) {
     Nets nets;
     GameController::match.currentInnings = 1;
     GameController::match.TargetToChase = 1;
     nets.bowl({.overstep = true, .spot = Vec2{-0.5F, 6}});
     EXPECT_FALSE(nets.match().lineFreeHit());
-}
-
-/// To the deep fielder at long leg, for as many as the batsmen dare.
-BallPlan glance(int runs) {
-    return {.spot = Vec2{0, 7}, .swipe = Swipe{45, false, -2}, .runs = runs};
 }
 
 TEST(Deliveries, BatsmenMakeTheRunsThatAreThereAndNoMoreThanTheyNeed) {
