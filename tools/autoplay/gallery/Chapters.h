@@ -19,11 +19,8 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"menus", pictureMenus},
-    {"match", pictureMatchScreens},
-    {"clips", pictureClips},
-    {"plays", picturePlays},
-    {"services", pictureServices},
+    {"menus", pictureMenus}, {"match", pictureMatchScreens}, {"clips", pictureClips},
+    {"plays", picturePlays}, {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
