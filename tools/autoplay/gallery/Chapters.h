@@ -9,6 +9,7 @@ namespace cricket::autoplay {
 void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
 void pictureClips(Gallery& gallery);
+void picturePlays(Gallery& gallery);
 void pictureServices(Gallery& gallery);
 
 struct Chapter {
@@ -18,10 +19,8 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"menus", pictureMenus},
-    {"match", pictureMatchScreens},
-    {"clips", pictureClips},
-    {"services", pictureServices},
+    {"menus", pictureMenus}, {"match", pictureMatchScreens}, {"clips", pictureClips},
+    {"plays", picturePlays}, {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
