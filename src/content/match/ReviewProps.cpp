@@ -14,7 +14,10 @@ namespace {
 /// Over the other cameras of the field, with the picture of the bat in the infrared over that.
 constexpr int kReviewDepth = 4;
 constexpr int kInsetDepth = 6;
-constexpr Rect kInfraredCorner{{0.61F, 0.5F}, {0.97F, 0.88F}};
+/// Clear of the verdict above it and the microphone's trace below.
+constexpr Rect kInfraredCorner{{0.62F, 0.37F}, {0.97F, 0.74F}};
+/// What only the infrared camera picks up: the heat where leather met willow.
+constexpr int kHeatLayer = 13;
 /// The stumps are 0.23 m across; the band is a ball's width more on each side.
 constexpr float kInLineHalfWidth = 0.14F;
 
@@ -29,7 +32,7 @@ Camera& addCamera(Scene& scene, std::string name, float fieldOfView, int depth) 
 
 SceneObject& addTrail(Scene& scene, std::string name) {
     SceneObject& object = scene.create(std::move(name));
-    object.add<Trail>(Trail::Style{.seconds = 15, .headWidth = 0.1F, .tailWidth = 0.1F});
+    object.add<Trail>(Trail::Style{.seconds = 15, .headWidth = 0.075F, .tailWidth = 0.075F});
     return object;
 }
 
@@ -59,21 +62,27 @@ SceneObject& addMark(Scene& scene, std::string name, float radius, Color color) 
 }  // namespace
 
 ReviewStage addReviewProps(Scene& scene) {
-    Camera& infrared = addCamera(scene, "IrCam", 16, kInsetDepth);
+    Camera& tracking = addCamera(scene, "DRSCamera", 40, kReviewDepth);
+    Camera& side = addCamera(scene, "SideCam", 24, kReviewDepth);
+    for (Camera* ordinary : {&tracking, &side}) ordinary->visibleLayers = kAllLayers & ~layerBit(kHeatLayer);
+    Camera& infrared = addCamera(scene, "IrCam", 13, kInsetDepth);
     infrared.effect = CameraEffect::Infrared;
     infrared.viewport = kInfraredCorner;
     addInsetFrame(scene, infrared, "INFRARED");
-    const ReviewStage stage{
-        .tracking = &addCamera(scene, "DRSCamera", 40, kReviewDepth),
-        .edgeSide = &addCamera(scene, "SideCam", 24, kReviewDepth),
+
+    SceneObject& hotSpot = addMark(scene, "UltraEdgeImpact", 0.05F, kWhite);
+    hotSpot.setLayer(kHeatLayer);
+    for (SceneObject* part : hotSpot.children()) part->setLayer(kHeatLayer);
+    return {
+        .tracking = &tracking,
+        .edgeSide = &side,
         .infrared = &infrared,
         .redTrail = &addTrail(scene, "DRSRedTrail"),
         .blueTrail = &addTrail(scene, "DRSBlueTrail"),
         .impactMarker = &addMark(scene, "ImpactBall", 0.055F, rgb(0xE8F4FF)),
         .inLineBand = &addInLineBand(scene),
-        .hotSpot = &addMark(scene, "UltraEdgeImpact", 0.045F, kWhite),
+        .hotSpot = &hotSpot,
     };
-    return stage;
 }
 
 }  // namespace cricket::content

@@ -8,6 +8,7 @@ namespace cricket::autoplay {
 
 void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
+void pictureReviewsAndCameras(Gallery& gallery);
 void pictureClips(Gallery& gallery);
 
 struct Chapter {
@@ -19,6 +20,7 @@ struct Chapter {
 inline constexpr Chapter kChapters[] = {
     {"menus", pictureMenus},
     {"match", pictureMatchScreens},
+    {"reviews", pictureReviewsAndCameras},
     {"clips", pictureClips},
 };
 

@@ -4,6 +4,7 @@
 #include "content/match/screens/Layouts.h"
 #include "engine/scene/Scene.h"
 #include "match/interface/review/DRS.h"
+#include "match/interface/review/DecisionBanner.h"
 #include "match/interface/review/ReviewScreensForTheField.h"
 #include "match/interface/review/ReviewSystem.h"
 #include "match/interface/review/UltraEdgeStrip.h"
@@ -23,7 +24,7 @@ constexpr float kCaptionWidth = 218;
 constexpr int kTraceBars = 96;
 constexpr float kTraceBarWidth = 6;
 constexpr float kTraceBarGap = 3;
-constexpr float kTraceTallest = 96;
+constexpr float kTraceTallest = 80;
 
 /// `prefix` names the buttons, for tests and the automatic player.
 ReviewRequestWidgets buildRequest(Scene& scene, const std::string& prefix, const std::string& kind) {
@@ -78,7 +79,8 @@ DRS::ResultRow buildRow(Widget& column, int index, std::string title, Color capt
 }
 
 void addTrackingPanel(Scene& scene, Widget& hud) {
-    Widget& column = group(hud, pinned(anchor::kTopRight, {-kHudMargin, -kBelowBanner}, {430, 5 * 66 + 60}));
+    // Under the replay's title, clear of the batsman and of the stumps in every view of them.
+    Widget& column = group(hud, pinned(anchor::kTopLeft, {kHudMargin, -kBelowBanner - 28}, {430, 5 * 66 + 60}));
     column.name = "ballTracking";
     heading(column, pinned(anchor::kTopLeft, {0, 0}, {300, 48}), "BALL TRACKING");
     Widget& rows = group(column, stretched(0, 60, 0, 0));
@@ -105,11 +107,13 @@ void addEdgeStrip(Scene& scene, Widget& hud) {
         bars.push_back(&panel(trace, centred({x, 0}, {kTraceBarWidth, 2}), round(rgb(0x7CF2FF))));
     }
 
-    Widget& status = group(hud, pinned(anchor::kTop, {0, -kBelowBanner - 20}, {560, 96}));
+    // Left of the infrared picture.
+    Widget& status = group(hud, pinned(anchor::kTop, {-200, -kBelowBanner - 20}, {560, 96}));
     status.name = "edgeVerdict";
     Panel& plate = panel(status, stretched(), band(kGood));
     plate.style.shadow = 16;
     Label& verdict = label(plate, stretched(20, 0, 20, 0), "", display(64));
+    verdict.name = "edgeVerdictText";
     scene.add<UltraEdgeStrip>("UltraEdgeStrip", UltraEdgeStrip::Widgets{.waveImg = strip,
                                                                         .trace = std::move(bars),
                                                                         .tallest = kTraceTallest,
@@ -118,12 +122,24 @@ void addEdgeStrip(Scene& scene, Widget& hud) {
                                                                         .verdictText = verdict});
 }
 
+void addDecisionBanner(Scene& scene, Widget& hud) {
+    Widget& holder = group(hud, pinned(anchor::kBottom, {0, 70}, {620, 150}));
+    holder.name = "reviewDecision";
+    Panel& plate = panel(holder, alongTop(104), band(kGood));
+    plate.style.shadow = 18;
+    Label& decision = label(plate, stretched(20, 0, 20, 0), "", display(92));
+    Panel& under = panel(holder, alongBottom(44, 0, 40), kNavyBand);
+    Label& detail = label(under, stretched(16, 0, 16, 0), "", display(28, kGold));
+    scene.add<DecisionBanner>("DecisionBanner", DecisionBanner::Widgets{holder, plate, decision, detail});
+}
+
 }  // namespace
 
 ReviewScreens& addReviewPanels(Scene& scene) {
     Widget& hud = safeArea(scene, canvas(scene, "Review", Layer::Overlay));
     addTrackingPanel(scene, hud);
     addEdgeStrip(scene, hud);
+    addDecisionBanner(scene, hud);
     scene.add<ReviewSystem>("ReviewSystem", buildRequest(scene, "edgeReview", "CAUGHT BEHIND"));
     return scene.add<ReviewScreensForTheField>("ReviewScreensForTheField");
 }

@@ -1,6 +1,7 @@
 #include "match/interface/review/ReviewScreensForTheField.h"
 
 #include "match/interface/review/DRS.h"
+#include "match/interface/review/DecisionBanner.h"
 #include "match/interface/review/ReviewSystem.h"
 #include "match/interface/review/UltraEdgeStrip.h"
 
@@ -34,6 +35,10 @@ void ReviewScreensForTheField::listenToTheStump(float loudness) {
 
 void ReviewScreensForTheField::showEdgeVerdict(std::optional<bool> edged) {
     UltraEdgeStrip::instance()->showVerdict(edged);
+}
+
+void ReviewScreensForTheField::showDecision(std::optional<ReviewDecision> decision) {
+    DecisionBanner::instance()->show(decision);
 }
 
 }  // namespace cricket

@@ -15,6 +15,7 @@ public:
     void showEdgeStrip(bool shown) override;
     void listenToTheStump(float loudness) override;
     void showEdgeVerdict(std::optional<bool> edged) override;
+    void showDecision(std::optional<ReviewDecision> decision) override;
 };
 
 }  // namespace cricket

@@ -23,15 +23,20 @@ UltraEdgeStrip::UltraEdgeStrip(Widgets widgets) : widgets_(std::move(widgets)), 
 
 void UltraEdgeStrip::show(bool shown) {
     std::fill(heard_.begin(), heard_.end(), 0.F);
+    ring_ = lastLoudness_ = 0;
     listen(0);
     widgets_.waveImg.setVisible(shown);
 }
 
 void UltraEdgeStrip::listen(float loudness) {
     if (heard_.empty()) return;
+    // Leather on willow is a sharp crack that rings away in a few hundredths of a second.
+    constexpr float kRingsAway = 0.8F;
+    ring_ = loudness > lastLoudness_ ? loudness : ring_ * kRingsAway;
+    lastLoudness_ = loudness;
     std::rotate(heard_.begin(), heard_.begin() + 1, heard_.end());
     Random& random = looksRandom();
-    heard_.back() = std::max(loudness * random.uniform(0.75F, 1), kMurmur * random.uniform(0.2F, 1));
+    heard_.back() = std::max(ring_ * random.uniform(0.6F, 1), kMurmur * random.uniform(0.2F, 1));
     for (std::size_t bar = 0; bar < heard_.size(); ++bar) {
         widgets_.trace[bar]->placement.size.y = std::max(2.F, heard_[bar] * widgets_.tallest);
     }

@@ -33,6 +33,8 @@ public:
 private:
     Widgets widgets_;
     std::vector<float> heard_;
+    float ring_ = 0;
+    float lastLoudness_ = 0;
 };
 
 }  // namespace cricket

@@ -22,6 +22,13 @@ struct ReviewRequest {
     bool computerAsks = false;
 };
 
+/// What the third umpire found, as the screen announces it.
+struct ReviewDecision {
+    bool out = false;
+    bool reversed = false;
+    bool umpiresCall = false;  ///< The decision on the field stood because the ball was only clipping.
+};
+
 /// The panels of a review, which the field shows and answers. A scene may do without them: each call then does
 /// nothing, and a request is never answered.
 class ReviewScreens {
@@ -44,6 +51,9 @@ public:
     virtual void listenToTheStump(float /*loudness*/) {}
     /// None hides it.
     virtual void showEdgeVerdict(std::optional<bool> /*edged*/) {}
+
+    /// While the umpire signals it. None hides it.
+    virtual void showDecision(std::optional<ReviewDecision> /*decision*/) {}
 };
 
 /// The things on the field that only a review shows. No pointer is null once connected.

@@ -32,7 +32,10 @@ constexpr float kBeyondThePadSlowMotion = 0.1F;
 constexpr float kHidePlayersAfter = 2.5F;
 constexpr float kResumeAfter = 4;
 constexpr float kStumpsViewSeconds = 2.2F;
-constexpr Vec3 kBehindTheBowler{0, 1.5F, -2};
+/// High behind the bowler's stumps, on a long lens, the way a broadcast draws the ball's path.
+constexpr Vec3 kBehindTheBowler{0, 1.9F, -7};
+constexpr Vec3 kDownThePitch{4, 0, 0};
+constexpr float kTrackingLens = 24;
 constexpr Color kRedTrail{1, 0, 0, 1};
 constexpr Color kBlueTrail{0, 0, 1, 1};
 
@@ -224,9 +227,12 @@ void Reviews::fixOnTheCrease() {
                      .batsman = play_.matchup.currentBatsmanHand,
                      .shotOffered = !play_.facts.stroke || play_.facts.stroke->shot != Shot::bt6Leave};
     cutAway();
+    // The bowler would stand in the way of the picture from behind him.
+    play_.field.bowler->show(false);
+    play_.field.fielder10->show(false);
     Camera& camera = *props_.tracking;
-    camera.fieldOfView = 40;
-    place(camera, {kBehindTheBowler, {0, -0.4F, 0}, 0});
+    camera.fieldOfView = kTrackingLens;
+    place(camera, {kBehindTheBowler, kDownThePitch, 0});
     camera.setEnabled(true);
     props_.inLineBand->setActive(true);
     startTrail(*props_.redTrail, play_.ball.position(), kRedTrail, 15);
@@ -331,6 +337,8 @@ Sequence Reviews::giveTheLbwDecision() {
     play_.field.bowler->show(false);
     cutToMainUmpire(play_);
     ClipState& signal = play_.field.mainUmpire->animator.crossFade(verdict.umpireClip);
+    screens_->showDecision(ReviewDecision{
+        .out = verdict.out, .reversed = verdict.reversed, .umpiresCall = report.isUmpiresCall && !verdict.reversed});
     if (verdict.reversed) play_.rules->PlayGameSound("Cheer");
     const bool slowSignal = verdict.umpireClip == "DRS_SorryOut";
     co_await seconds(signal.length() / (slowSignal ? 1.5F : 1.F));
@@ -350,6 +358,8 @@ Sequence Reviews::playTheEdge(Vec3 contact, float clipAtContact) {
     SceneObject& ball = *play_.field.ball;
 
     clock().setTimeScale(0);
+    // The ball is moved by hand now, and its streak would only smear the picture.
+    play_.field.ballTrail->setEnabled(false);
     placeEdgeCameras(contact);
     screens_->showEdgeStrip(true);
     const auto show = [&](float u) {
@@ -390,15 +400,17 @@ Sequence Reviews::playTheEdge(Vec3 contact, float clipAtContact) {
 void Reviews::placeEdgeCameras(const Vec3& contact) const {
     const float off = offSideSign(play_.matchup.currentBatsmanHand);
     cutAway();
+    // In front of square on the off side, where the edge faces; the infrared square on, close in.
     Camera& side = *props_.edgeSide;
-    side.object().setPosition(contact + Vec3{off * 2.6F, 0.1F, 0.2F});
-    side.object().lookAt(contact);
+    side.object().setPosition(contact + Vec3{off * 2.4F, 0.2F, -1.2F});
+    side.object().lookAt(contact + Vec3{0, -0.2F, 0.2F});
     side.setEnabled(true);
     Camera& infrared = *props_.infrared;
-    infrared.object().setPosition(contact + Vec3{-off * 0.4F, 0.3F, -3.4F});
+    infrared.object().setPosition(contact + Vec3{off * 2, 0.25F, 0.1F});
     infrared.object().lookAt(contact);
     infrared.setEnabled(true);
-    props_.hotSpot->setPosition(contact);
+    // On the face of the edge that the infrared camera sees.
+    props_.hotSpot->setPosition(contact + Vec3{off * 0.06F, 0.02F, 0});
 }
 
 Sequence Reviews::giveTheEdgeDecision() {
@@ -423,6 +435,7 @@ Sequence Reviews::giveTheEdgeDecision() {
         clip = givenOut_ ? "DRS_SorryNotOut" : "NotOut";
     }
     play_.field.mainUmpire->animator.crossFade(clip);
+    screens_->showDecision(ReviewDecision{.out = edged, .reversed = !upheld});
     play_.rules->PlayComentary(upheld ? "DRS Umpire Call" : "DRS Umpire Not Call");
     play_.rules->PlayGameSound("Cheer");
     co_await seconds(upheld ? kVerdictUpheldSeconds : kVerdictReversedSeconds);
@@ -446,6 +459,7 @@ void Reviews::clearTheStage() const {
 
 void Reviews::book(const BallResult& result) {
     stage_ = Stage::None;
+    screens_->showDecision(std::nullopt);
     play_.ball.pauseTheBall = false;
     DeliveryState& delivery = GameController::delivery;
     // The review was the replay: the ball goes straight to the book.
