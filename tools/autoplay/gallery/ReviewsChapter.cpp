@@ -113,7 +113,7 @@ std::vector<Sighting> sightsOfReviews(const std::shared_ptr<Watched>& watched) {
         {"third-umpire-not-out", all({cameraOn("IntroCamera"), [=] { return watched->board == BoardPicture::NotOut; }}),
          0.6F},
         {"action-replay-run-up", all({showing("replayLabel"), cameraOn("ReplayCamera"), actionReplay}), 1.5F},
-        {"action-replay-follow", all({showing("replayLabel"), cameraOn("ReplayCamera"), actionReplay}), 4.5F},
+        {"action-replay-follow", all({showing("replayLabel"), cameraOn("ReplayCamera"), actionReplay}), 7},
         {"side-camera", any({cameraOn("LeftSideCamera"), cameraOn("RightSideCamera")}), 0.6F},
         {"boundary-camera", any({cameraOn("LeftBoundaryCamera"), cameraOn("RightBoundaryCamera")}), 0.4F},
     };
