@@ -10,6 +10,7 @@ void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
 void pictureReviewsAndCameras(Gallery& gallery);
 void pictureClips(Gallery& gallery);
+void pictureServices(Gallery& gallery);
 
 struct Chapter {
     std::string_view name;
@@ -22,6 +23,7 @@ inline constexpr Chapter kChapters[] = {
     {"match", pictureMatchScreens},
     {"reviews", pictureReviewsAndCameras},
     {"clips", pictureClips},
+    {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
