@@ -4,6 +4,7 @@
 #include "content/match/ReviewProps.h"
 #include "data/storage/StoredKeys.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "match/simulation/review/Reviews.h"
@@ -268,6 +269,16 @@ private:
     bool nextAnswer_ = true;
 };
 
+/// Whether any part of him is being drawn.
+bool drawn(const Person& person) {
+    return std::ranges::any_of(scenes().findAll<MeshRenderer>(), [&](const MeshRenderer* renderer) {
+        for (const SceneObject* object = &renderer->object(); object; object = object->parent()) {
+            if (object == &person.object) return true;
+        }
+        return false;
+    });
+}
+
 bool anyRowRed(const std::map<sim::TrackingRow, sim::TrackingLine>& rows) {
     for (const auto& [row, line] : rows) {
         if (row != TrackingRow::Decision && line.colour == RowColour::Red) return true;
@@ -311,7 +322,8 @@ TEST(Reviews, EachIsBookedOnceAsItsPicturesShowAndPlayGoesOn) {
         const bool out = ball.result.isWicket == 1;
         EXPECT_NE(clock().timeScale(), 0) << "ball " << index;
         EXPECT_FALSE(scenes().findAll<Camera>().empty()) << "ball " << index;
-        EXPECT_TRUE(nets.field().digitalScreen->activeSelf()) << "the players are still hidden, ball " << index;
+        EXPECT_TRUE(drawn(*nets.field().batsman)) << "the batsman is still hidden, ball " << index;
+        EXPECT_TRUE(drawn(*nets.field().mainUmpire)) << "the umpire is still hidden, ball " << index;
         for (const TeamInfo* team : {&GameController::myTeam(), &GameController::opponentTeam()}) {
             EXPECT_GE(team->noofDRSLeft, 0);
             EXPECT_LE(team->noofDRSLeft, 2);
