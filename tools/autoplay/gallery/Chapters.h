@@ -19,11 +19,8 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"menus", pictureMenus},
-    {"match", pictureMatchScreens},
-    {"reviews", pictureReviewsAndCameras},
-    {"clips", pictureClips},
-    {"services", pictureServices},
+    {"menus", pictureMenus}, {"match", pictureMatchScreens}, {"reviews", pictureReviewsAndCameras},
+    {"clips", pictureClips}, {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
