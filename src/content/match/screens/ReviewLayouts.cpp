@@ -24,7 +24,7 @@ constexpr float kCaptionWidth = 218;
 constexpr int kTraceBars = 96;
 constexpr float kTraceBarWidth = 6;
 constexpr float kTraceBarGap = 3;
-constexpr float kTraceTallest = 80;
+constexpr float kTraceTallest = 58;
 
 /// `prefix` names the buttons, for tests and the automatic player.
 ReviewRequestWidgets buildRequest(Scene& scene, const std::string& prefix, const std::string& kind) {
@@ -93,7 +93,8 @@ void addTrackingPanel(Scene& scene, Widget& hud) {
 }
 
 void addEdgeStrip(Scene& scene, Widget& hud) {
-    Panel& strip = panel(hud, pinned(anchor::kBottom, {0, 26}, {940, 230}), kGlass);
+    // Low and slim, so that the bat and the ball keep most of the picture.
+    Panel& strip = panel(hud, pinned(anchor::kBottom, {0, 20}, {940, 170}), kGlass);
     strip.name = "edgeStrip";
     Panel& tab = panel(strip, pinned(anchor::kTopLeft, {18, 20}, {210, 36}), kAccentBand);
     label(tab, stretched(), "STUMP MICROPHONE", display(24));

@@ -402,8 +402,8 @@ void Reviews::placeEdgeCameras(const Vec3& contact) const {
     cutAway();
     // In front of square on the off side, where the edge faces; the infrared square on, close in.
     Camera& side = *props_.edgeSide;
-    side.object().setPosition(contact + Vec3{off * 2.4F, 0.2F, -1.2F});
-    side.object().lookAt(contact + Vec3{0, -0.2F, 0.2F});
+    side.object().setPosition(contact + Vec3{off * 2.6F, 0.3F, -1.3F});
+    side.object().lookAt(contact + Vec3{0, -0.12F, 0.2F});
     side.setEnabled(true);
     Camera& infrared = *props_.infrared;
     infrared.object().setPosition(contact + Vec3{off * 2, 0.25F, 0.1F});
