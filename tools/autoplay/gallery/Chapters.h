@@ -8,6 +8,7 @@ namespace cricket::autoplay {
 
 void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
+void pictureReviewsAndCameras(Gallery& gallery);
 void pictureClips(Gallery& gallery);
 void picturePlays(Gallery& gallery);
 void pictureServices(Gallery& gallery);
@@ -19,8 +20,8 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"menus", pictureMenus}, {"match", pictureMatchScreens}, {"clips", pictureClips},
-    {"plays", picturePlays}, {"services", pictureServices},
+    {"menus", pictureMenus}, {"match", pictureMatchScreens}, {"reviews", pictureReviewsAndCameras},
+    {"clips", pictureClips}, {"plays", picturePlays},        {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
