@@ -25,7 +25,12 @@ struct Interface : testing::Test {
 
 TEST_F(Interface, ACanvasGrowsToTheScreensShapeWithYUpward) {
     const Button& corner = addButton(page, pinned(anchor::kTopRight, {-10, -20}, {100, 64}));
-    for (const auto& [screen, scale] : {std::pair{Vec2{2400, 1080}, 1.5F}, {Vec2{1024, 768}, 0.8F}}) {
+    // A screen 720 high draws a unit as a pixel from 4:3 to 20:9; only one narrower than 4:3 shrinks the canvas.
+    for (const auto& [screen, scale] : {std::pair{Vec2{2400, 1080}, 1.5F},
+                                        {Vec2{1024, 768}, 768 / 720.F},
+                                        {Vec2{960, 720}, 1.F},
+                                        {Vec2{1600, 720}, 1.F},
+                                        {Vec2{720, 720}, 0.75F}}) {
         game.platform.device.screen = screen;
         ui().canvases();
         EXPECT_LT(glm::distance(corner.screenRect().max, screen - Vec2{10, 20} * scale), 0.01F);

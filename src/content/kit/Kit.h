@@ -18,7 +18,7 @@ namespace cricket::kit {
 /// What lies over what, from the bottom. Within a layer, what is built later is on top.
 enum class Layer { Hud = 0, Page = 100, Overlay = 200, Popup = 300, Loading = 400, System = 500 };
 
-/// The root of a new canvas: the whole screen, at least 1280 x 720.
+/// The root of a new canvas: the whole screen, at least 960 x 720.
 Widget& canvas(Scene& scene, std::string name, Layer layer);
 /// A hidden, named, full-screen holder on a canvas of its own. `dim` is how much it darkens what is behind; above 0
 /// it also takes every press.
@@ -102,6 +102,15 @@ Dialog dialog(Widget& parent, Vec2 size, std::string title);
 /// Place `index` of `count` equal cells in a row, centred in the parent.
 constexpr Placement inRow(int index, int count, Vec2 size, float gap = theme::kGap * 2) {
     return centred({(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * (size.x + gap), 0}, size);
+}
+
+/// Place `index` of `count` cells that share the parent's width, `gap` apart and `height` tall, so that a row holds
+/// on a narrower screen.
+constexpr Placement acrossRow(int index, int count, float height, float gap = theme::kGap) {
+    const float share = 1.F / static_cast<float>(count);
+    return {.anchorMin = {share * static_cast<float>(index), 0.5F},
+            .anchorMax = {share * static_cast<float>(index + 1), 0.5F},
+            .size = {-gap, height}};
 }
 
 }  // namespace cricket::kit

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/Scene.h"
+
 namespace cricket::content::menus {
 
 using namespace theme;
@@ -21,6 +23,20 @@ Label& addBalance(Widget& area, float fromRight, Currency currency) {
     amount.name = currency == Currency::Coins ? "coins" : "tickets";
     return amount;
 }
+
+/// A page's body is as wide as a squarer screen leaves it, up to the width it was drawn for.
+class BodyWidth : public Component {
+public:
+    explicit BodyWidth(Widget& body) : body_(body) { update(); }
+
+private:
+    void update() override {
+        const Widget* area = body_.parent();
+        body_.placement.size.x = std::min(kBodySize.x, area->size().x - 2 * kMargin);
+    }
+
+    Widget& body_;
+};
 
 Widget& addFace(Widget& button, const std::string& text, const PanelStyle& style, Color ink) {
     Panel& face = kit::panel(button, {}, style);
@@ -51,7 +67,9 @@ Page addPage(Scene& scene, const std::string& name, std::string title, kit::Laye
                                {.name = name + "Back", .look = kit::ButtonLook::Secondary, .icon = art("left")});
     kit::keyCap(back, {-6, 0}, Key::Escape, anchor::kBottomRight);
     Label& heading = kit::heading(area, pinned(anchor::kTopLeft, {104, -kHeaderTop - 5}, {268, 54}), std::move(title));
-    return {holder, area, heading, back, kit::group(area, centred({0, 8}, kBodySize))};
+    Widget& body = kit::group(area, centred({0, 8}, kBodySize));
+    scene.add<BodyWidth>("BodyWidth", body);
+    return {holder, area, heading, back, body};
 }
 
 void addEdgeShade(Widget& holder) {

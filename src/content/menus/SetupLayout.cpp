@@ -18,7 +18,10 @@ void addPrompt(const Page& page, std::string text) {
 
 OverSelection::Package addOversCard(Widget& row, int index) {
     constexpr const char* kPictures[] = {"ball", "stumps", "bats"};
-    auto& card = row.add<Button>(kit::inRow(index, kOversPackages, {290, 390}, 36), "overs" + std::to_string(index));
+    // Each card's key points to it, as on a pad: left, middle, right.
+    constexpr Key kKeys[] = {Key::Left, Key::Down, Key::Right};
+    auto& card = row.add<Button>(kit::inRow(index, kOversPackages, {270, 390}, 30), "overs" + std::to_string(index));
+    card.shortcut = kKeys[index];
     Panel& unselected = kit::panel(card, {}, tinted(kNavyLight));
     Panel& selected = kit::panel(card, stretched(-6), outlined(kGold, tinted(kAccent)));
     Panel& mark = kit::panel(selected, centred({-10, -10}, Vec2{52}, anchor::kTopRight), round(kGold));
@@ -26,11 +29,19 @@ OverSelection::Package addOversCard(Widget& row, int index) {
 
     addShowpiece(card, pinned(anchor::kTop, {0, -36}, Vec2{124}), art(kPictures[index]), kWhite.withAlpha(0.5F));
     kit::label(card, alongBottom(44, 26), "OVERS", display(44, kGold));
+    kit::keyCap(card, {0, 0}, kKeys[index], anchor::kBottom);
     return {{card, selected, unselected}, kit::label(card, alongBottom(150, 66), "", display(170))};
 }
 
-TeamSelection::Picker addPicker(Widget& parent, Vec2 centre, const std::string& name, std::string role) {
-    Panel& card = kit::panel(parent, centred(centre, {420, 400}));
+/// `across` is where its middle stands, as a share of the parent's width, so that both cards and the "VS" between
+/// them hold on a squarer screen.
+TeamSelection::Picker addPicker(Widget& parent, float across, const std::string& name, std::string role) {
+    constexpr float kShare = 0.17F;
+    constexpr float kCardHeight = 400;
+    Panel& card = kit::panel(parent, {.anchorMin = {across - kShare, 0.5F},
+                                      .anchorMax = {across + kShare, 0.5F},
+                                      .position = {0, 34},
+                                      .size = {0, kCardHeight}});
     Image& crest = addShowpiece(card, centred({0, 26}, Vec2{230}), "", kWhite.withAlpha(0.6F));
     Panel& tag = kit::panel(card, centred({0, 0}, {200, 40}, anchor::kTop), kAccentBand);
     kit::label(tag, {}, std::move(role), display(28));
@@ -75,11 +86,11 @@ void addTeamPage(Scene& scene) {
                              TeamSelection::Widgets{
                                  .Holder = page.holder,
                                  .QUICKPLAY_PANEL = quickPlay,
-                                 .myTeam = addPicker(quickPlay, {-340, 34}, "myTeam", "YOUR TEAM"),
-                                 .opponent = addPicker(quickPlay, {340, 34}, "opponent", "OPPONENT"),
+                                 .myTeam = addPicker(quickPlay, 0.23F, "myTeam", "YOUR TEAM"),
+                                 .opponent = addPicker(quickPlay, 0.77F, "opponent", "OPPONENT"),
                                  .difficulty = addDifficulty(quickPlay),
                                  .PREMIERLEAGUE_PANEL = tournament,
-                                 .tournamentTeam = addPicker(tournament, {0, 34}, "leagueTeam", "YOUR TEAM"),
+                                 .tournamentTeam = addPicker(tournament, 0.5F, "leagueTeam", "YOUR TEAM"),
                                  .backButton = page.back,
                                  .nextButton = addForwardButton(page, "teamNext", "NEXT"),
                              });

@@ -74,15 +74,23 @@ Toggle addSwitch(Widget& row, std::string name) {
 }
 
 Slider& addVolume(Widget& row, std::string name, std::string label) {
+    constexpr float kSliderLeft = 570;
+    constexpr float kSliderRight = 44;
     kit::label(row, alongLeft(170, 380), std::move(label), caption(kTextSoft, Align::Right));
-    return kit::slider(row, pinned(anchor::kRight, {-44, 0}, {440, kButtonHeight}), std::move(name));
+    const Placement place{.anchorMin = anchor::kLeft,
+                          .anchorMax = anchor::kRight,
+                          .position = {(kSliderLeft - kSliderRight) / 2, 0},
+                          .size = {-kSliderLeft - kSliderRight, kButtonHeight}};
+    return kit::slider(row, place, std::move(name));
 }
 
 std::vector<SettingsPanel::QualityChoice> addQualities(Widget& row) {
     std::vector<SettingsPanel::QualityChoice> choices;
+    Widget& levels = kit::group(row, stretched(216, 0, kMargin - 4, 0));
+    const int count = static_cast<int>(QualitySettingsManager::kLevelNames.size());
     for (int level = 0; const std::string_view name : QualitySettingsManager::kLevelNames) {
-        const Placement place = pinned(anchor::kLeft, {220 + 140 * level, 0}, {132, kButtonHeight});
-        choices.push_back({addChoice(row, place, "quality" + std::to_string(level), std::string{name}), level});
+        const Placement place = kit::acrossRow(level, count, kButtonHeight, 8);
+        choices.push_back({addChoice(levels, place, "quality" + std::to_string(level), std::string{name}), level});
         ++level;
     }
     return choices;
@@ -99,7 +107,8 @@ void addPrivacyButtons(Scene& scene, Widget& card) {
 
 void addSettingsPage(Scene& scene) {
     const Page page = addPage(scene, "settings", "SETTINGS", kit::Layer::Overlay);
-    Panel& card = kit::panel(page.body, centred({0, -kGap}, {1120, 424}));
+    Panel& card = kit::panel(
+        page.body, {.anchorMin = anchor::kLeft, .anchorMax = anchor::kRight, .position = {0, -kGap}, .size = {0, 424}});
     Widget& music = addSettingRow(card, 0, "MUSIC");
     Widget& crowd = addSettingRow(card, 1, "CROWD");
     addPrivacyButtons(scene, card);

@@ -20,8 +20,16 @@ constexpr std::pair<const char*, const char*> kLegend[] = {{"role-batsman", "BAT
                                                            {"role-bowler", "BOWLER"},
                                                            {"role-keeper", "KEEPER"}};
 
-PlayingXI::Squad addSquad(Widget& body, float x) {
-    Panel& card = kit::panel(body, centred({x, 0}, {540, kBodySize.y}));
+/// Each side takes its half of the body but for the middle, where the "VS" stands.
+PlayingXI::Squad addSquad(Widget& body, float side) {
+    constexpr float kMiddle = 108;
+    constexpr float kOuter = 22;
+    const float half = side < 0 ? 0 : 0.5F;
+    const Placement place{.anchorMin = {half, 0.5F},
+                          .anchorMax = {half + 0.5F, 0.5F},
+                          .position = {side * (kOuter - kMiddle) / 2, 0},
+                          .size = {-kMiddle / 2 - kOuter, kBodySize.y}};
+    Panel& card = kit::panel(body, place);
     PlayingXI::Squad squad{card, addTeamBand(card, alongTop(64, 10, 10))};
     kit::Table table(kit::group(card, stretched(10, 82, 10, 10)), kColumns, 38.6F);
     for (int place = 1; place <= kPlayersPerSide; ++place) {
@@ -34,9 +42,9 @@ PlayingXI::Squad addSquad(Widget& body, float x) {
 }
 
 void addLegend(Widget& area) {
-    Panel& strip = kit::panel(area, pinned(anchor::kBottomLeft, {kMargin, 34}, {740, 48}), kGlass);
+    Panel& strip = kit::panel(area, pinned(anchor::kBottomLeft, {kMargin, 34}, {620, 48}), kGlass);
     for (int index = 0; const auto& [icon, word] : kLegend) {
-        Widget& entry = kit::group(strip, kit::inRow(index++, std::ssize(kLegend), {176, 32}, 4));
+        Widget& entry = kit::group(strip, kit::inRow(index++, std::ssize(kLegend), {148, 32}, 4));
         kit::picture(entry, alongLeft(32), art(icon));
         kit::label(entry, stretched(38, 0, 0, 0), word, caption(kTextSoft, Align::Left));
     }
@@ -49,7 +57,7 @@ void addPlayingElevenPage(Scene& scene) {
     kit::label(page.body, centred({0, 0}, {84, 84}), "VS", shadowed(display(76, kGold)));
     addLegend(page.area);
     scene.add<PlayingXI>("PlayingXI",
-                         PlayingXI::Widgets{page.holder, addSquad(page.body, -324), addSquad(page.body, 324), page.back,
+                         PlayingXI::Widgets{page.holder, addSquad(page.body, -1), addSquad(page.body, 1), page.back,
                                             addForwardButton(page, "elevenContinue", "CONTINUE")},
                          PlayingXI::PlayerTypeImage{.batsman = loadTexture(art("role-batsman")),
                                                     .bowler = loadTexture(art("role-bowler")),

@@ -53,7 +53,7 @@ std::vector<Button*> addTicketPacks(Widget& shelf) {
     std::vector<Button*> buttons;
     for (std::size_t pack = 0; pack < Store::TicketsPack.size(); ++pack) {
         const Placement place =
-            kit::inRow(static_cast<int>(pack), Store::TicketsPack.size(), {189, kShelfHeight}, kGap);
+            kit::acrossRow(static_cast<int>(pack), static_cast<int>(Store::TicketsPack.size()), kShelfHeight);
         Panel& card = kit::panel(shelf, place, tinted(kNavyLight));
         fillOffer(card, heapOf(Currency::Tickets, pack), Currency::Tickets, std::to_string(Store::TicketsPack[pack]));
         buttons.push_back(&kit::button(card, kOfferButton,
@@ -68,10 +68,11 @@ void addCoinPacks(Widget& shelf) {
     Panel& board = kit::panel(shelf, {});
     kit::label(board, alongBottom(56, 6), "Coin packs are not on sale in this build. Win matches to earn coins.",
                text());
+    Widget& tiles = kit::group(board, stretched(kGap, 0, kGap, 0));
     for (std::size_t pack = 0; pack < Store::CoinsPrice_Coins.size(); ++pack) {
-        Placement place = kit::inRow(static_cast<int>(pack % kPerRow), kPerRow, {310, 152}, kGap);
+        Placement place = kit::acrossRow(static_cast<int>(pack % kPerRow), kPerRow, 152);
         place.position.y = pack < kPerRow ? 104 : -60;
-        Panel& tile = kit::panel(board, place, kWell);
+        Panel& tile = kit::panel(tiles, place, kWell);
         kit::picture(tile, alongLeft(136, 8), heapOf(Currency::Coins, pack));
         kit::label(tile, stretched(154, 34, 8, 64), std::to_string(Store::CoinsPrice_Coins[pack]),
                    display(50, kTextSoft, Align::Left));

@@ -86,6 +86,11 @@ Flag addFlag(Widget& stage) {
     return {card, {crest, kit::label(card, alongBottom(50, 16, 16), "", display(38)), &card}};
 }
 
+/// The stage is drawn larger than the screen and shrunk to fit; its key caps match those of every other page.
+void keepKeyCapSize(Widget& cap) {
+    cap.scale = Vec2{1 / kStageScale};
+}
+
 std::array<Widget*, 3> addSwipeHint(Widget& panel) {
     std::array<Widget*, 3> arrows{};
     for (int index = 0; Widget * &arrow : arrows) {
@@ -94,12 +99,14 @@ std::array<Widget*, 3> addSwipeHint(Widget& panel) {
     Panel& band = kit::panel(panel, centred({0, -330}, {820, 104}), kNavyBand);
     kit::label(band, {}, device().info().handheld ? "SWIPE UP TO TOSS THE COIN" : "DRAG UP TO TOSS THE COIN",
                display(72));
+    keepKeyCapSize(kit::keyCap(band, {-30, 0}, Key::Up, anchor::kBottomRight));
     return arrows;
 }
 
 kit::FaceButton& addAnswer(Widget& stage, float x, const kit::ButtonSpec& spec) {
     kit::FaceButton& button = kit::button(stage, centred({x, kChoiceY}, kChoiceSize), spec);
     button.label().style.size = 62;
+    if (spec.key) keepKeyCapSize(*button.children().back());
     return button;
 }
 
@@ -121,8 +128,8 @@ void addTossPage(Scene& scene) {
     Panel& info = kit::panel(stage, centred({60, kInfoY}, {1240, 100}), kNavyBand);
     const Flag mine = addFlag(stage);
     const Flag theirs = addFlag(stage);
-    kit::FaceButton& heads = addAnswer(stage, -250, {.name = "tossHeadsOrBat"});
-    kit::FaceButton& tails = addAnswer(stage, 250, {.name = "tossTailsOrBowl"});
+    kit::FaceButton& heads = addAnswer(stage, -250, {.name = "tossHeadsOrBat", .key = Key::Left});
+    kit::FaceButton& tails = addAnswer(stage, 250, {.name = "tossTailsOrBowl", .key = Key::Right});
     SceneObject& coinRig = scene.create("TossCoin");
 
     scene.add<TossPage>(
@@ -139,7 +146,8 @@ void addTossPage(Scene& scene) {
             .BatButton = {heads, heads.label()},
             .BowlButton = {tails, tails.label()},
             .continueButton = addAnswer(stage, 250, {.name = "tossContinue", .text = "CONTINUE", .key = Key::Enter}),
-            .RV_Button = addAnswer(stage, -250, {"tossAgain", "TOSS AGAIN", kit::ButtonLook::Secondary, art("video")}),
+            .RV_Button =
+                addAnswer(stage, -250, {"tossAgain", "TOSS AGAIN", kit::ButtonLook::Secondary, art("video"), Key::A}),
         },
         TossStage::Parts{
             .coinRig = coinRig,

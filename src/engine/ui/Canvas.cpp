@@ -5,7 +5,7 @@
 namespace cricket {
 
 float canvasScale(Vec2 screenSize) {
-    const Vec2 ratio = glm::max(screenSize, Vec2{1}) / kCanvasReference;
+    const Vec2 ratio = glm::max(screenSize, Vec2{1}) / kCanvasLeast;
     return std::min(ratio.x, ratio.y);
 }
 

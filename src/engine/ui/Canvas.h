@@ -5,8 +5,10 @@
 
 namespace cricket {
 
-/// What is laid out for this size fits every screen: a canvas grows wider or taller than it, never smaller.
-inline constexpr Vec2 kCanvasReference{1280, 720};
+/// What is laid out for this size fits every screen from 4:3 to the widest phone: a canvas grows wider or taller than
+/// it, never smaller. A screen 720 pixels high always draws a unit as a pixel, so that what is sized for a thumb at
+/// 720p stays that size on a squarer screen, which gets a narrower canvas instead.
+inline constexpr Vec2 kCanvasLeast{960, 720};
 
 /// Screen pixels to a canvas unit.
 float canvasScale(Vec2 screenSize);

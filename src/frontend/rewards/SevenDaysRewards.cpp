@@ -79,7 +79,7 @@ void SevenDaysRewards::ClaimButtonClicked() {
     TarvikAdManager::Instance()->ShowMREC();
     widgets_.box1.hide();
     widgets_.box2.show();
-    widgets_.ClaimedAmountText.setText(fmt::format("{}<color=#FFFFFF>COINS</color>", SevenDayRewardCoin(today())));
+    widgets_.ClaimedAmountText.setText(fmt::format("{} <color=#FFFFFF>COINS</color>", SevenDayRewardCoin(today())));
     play(popIn(widgets_.box2));
     play(popIn(widgets_.ClaimedAmountText, kPopSeconds));
     play(popIn(widgets_.NoThanksButton, kNoThanksDelaySeconds));

@@ -74,9 +74,10 @@ void TossPage::awaitSwipe() {
 void TossPage::update() {
     if (phase_ != Phase::AwaitingSwipe) return;
     if (input().mousePressed()) firstPressPos_ = input().mousePosition();
-    if (input().mouseReleased() && firstPressPos_ && isUpwardSwipe(*firstPressPos_, input().mousePosition())) {
-        AfterUpSwipe();
-    }
+    const bool swiped =
+        input().mouseReleased() && firstPressPos_ && isUpwardSwipe(*firstPressPos_, input().mousePosition());
+    // At a desk the up arrow tosses the coin, as the drag does.
+    if (swiped || input().keyPressed(Key::Up)) AfterUpSwipe();
 }
 
 void TossPage::AfterUpSwipe() {

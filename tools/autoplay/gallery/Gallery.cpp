@@ -9,6 +9,7 @@
 #include "autoplay/match/MatchLog.h"
 #include "autoplay/player/MatchPlayer.h"
 #include "data/GameController.h"
+#include "engine/ui/Ui.h"
 #include "platform/pictures/PictureFiles.h"
 
 namespace cricket::autoplay {
@@ -22,6 +23,21 @@ std::function<bool()> showing(std::string widgetName) {
     return [name = std::move(widgetName)] { return ui().findShown(name) != nullptr; };
 }
 
+Line shortButtons(Vec2 screenSize) {
+    constexpr float kReferenceHeight = 720;
+    // A rounding step of the renderer may take a hair off a button that is laid out at the floor.
+    constexpr float kTolerance = 0.5F;
+    Line found = Line::array();
+    const float toReference = kReferenceHeight / std::max(screenSize.y, 1.F);
+    for (const Button* button : ui().pressableButtons()) {
+        const float pixels = button->screenRect().size().y * toReference;
+        if (pixels + kTolerance < kLeastButtonPixels) {
+            found.push_back({{"button", button->name}, {"pixels", std::round(pixels * 10) / 10}});
+        }
+    }
+    return found;
+}
+
 Gallery::Gallery(std::string folder, int width, int height, LineSink sink)
     : folder_(std::move(folder)), size_(width, height), sink_(std::move(sink)), view_(width, height) {}
 
@@ -33,9 +49,11 @@ void Gallery::shoot(std::string_view name) {
     const std::string file = fmt::format("{}/screens/{}.png", folder_, name);
     view_.save(file);
     sink_({{"event", "picture"}, {"file", file}});
+    reportShortButtons(name, shortButtons(size_));
 }
 
 Bitmap Gallery::capture() {
+    shortAtCapture_ = shortButtons(size_);
     return view_.capture();
 }
 
@@ -43,6 +61,11 @@ void Gallery::keep(const Bitmap& picture, std::string_view name) {
     const std::string file = fmt::format("{}/screens/{}.png", folder_, name);
     if (!platform::savePng(picture, file)) throw Failure(fmt::format("The picture {} could not be written", file));
     sink_({{"event", "picture"}, {"file", file}});
+    reportShortButtons(name, shortAtCapture_);
+}
+
+void Gallery::reportShortButtons(std::string_view picture, const Line& buttons) {
+    if (!buttons.empty()) sink_({{"event", "shortButtons"}, {"picture", picture}, {"buttons", buttons}});
 }
 
 void Gallery::watch(MatchOptions options, std::vector<Sighting> sightings, const std::function<void()>& eachStep) {

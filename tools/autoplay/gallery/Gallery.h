@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "autoplay/Lines.h"
 #include "autoplay/match/MatchOptions.h"
 #include "engine/core/Math.h"
@@ -25,6 +27,12 @@ struct Sighting {
 /// Whether a widget of that name is on the screen.
 std::function<bool()> showing(std::string widgetName);
 
+/// The smallest a button may be, in pixels of a screen 720 high, so that a thumb finds it.
+inline constexpr float kLeastButtonPixels = 64;
+/// The buttons that a person could press now and that are shorter than that on this screen, by name and height in
+/// pixels of a screen 720 high.
+Line shortButtons(Vec2 screenSize);
+
 /// Takes the pictures of every chapter, at one size and into one folder.
 class Gallery {
 public:
@@ -39,7 +47,7 @@ public:
     void shoot(std::string_view name);
     /// The screen as it is now, to be kept or not once it is known what it shows.
     Bitmap capture();
-    /// Writes a picture taken earlier to screens/<name>.png.
+    /// Writes a picture taken earlier to screens/<name>.png, with the buttons that were short when it was taken.
     void keep(const Bitmap& picture, std::string_view name);
 
     /// Plays such matches, seed after seed, and pictures each sighting the first time it turns up. `eachStep` may
@@ -47,6 +55,8 @@ public:
     void watch(MatchOptions options, std::vector<Sighting> sightings, const std::function<void()>& eachStep = {});
 
 private:
+    /// Reports the buttons that a thumb would find too small in the picture just written.
+    void reportShortButtons(std::string_view picture, const Line& buttons);
     void watchOneMatch(const MatchOptions& options, std::vector<Sighting>& missing,
                        const std::function<void()>& eachStep);
 
@@ -54,6 +64,7 @@ private:
     Vec2 size_;
     LineSink sink_;
     platform::OffscreenView view_;
+    Line shortAtCapture_;
 };
 
 }  // namespace cricket::autoplay
