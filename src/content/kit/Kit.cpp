@@ -80,6 +80,19 @@ Widget& safeArea(Scene& scene, Widget& parent) {
     return area;
 }
 
+WidthCap::WidthCap(Widget& widget, float margin) : widget_(widget), most_(widget.placement.size.x), margin_(margin) {
+    update();
+}
+
+void WidthCap::update() {
+    const Widget* parent = widget_.parent();
+    if (parent) widget_.placement.size.x = std::min(most_, parent->size().x - 2 * margin_);
+}
+
+void capWidth(Scene& scene, Widget& widget, float margin) {
+    scene.add<WidthCap>("WidthCap", widget, margin);
+}
+
 Widget& group(Widget& parent, Placement placement) {
     return parent.add(placement);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/kit/Theme.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -25,6 +26,21 @@ Widget& canvas(Scene& scene, std::string name, Layer layer);
 Widget& screen(Scene& scene, const std::string& name, Layer layer, float dim = 0);
 /// A child that covers the part of the screen clear of notches. `parent` must cover the whole screen.
 Widget& safeArea(Scene& scene, Widget& parent);
+
+/// Keeps a widget of a fixed width no wider than its parent leaves it, `margin` in from each side, as a squarer
+/// screen or a narrowed window asks.
+class WidthCap : public Component {
+public:
+    explicit WidthCap(Widget& widget, float margin = theme::kMargin);
+
+private:
+    void update() override;
+
+    Widget& widget_;
+    float most_;
+    float margin_;
+};
+void capWidth(Scene& scene, Widget& widget, float margin = theme::kMargin);
 
 Widget& group(Widget& parent, Placement placement = {});
 Panel& panel(Widget& parent, Placement placement, const PanelStyle& style = theme::kCard);

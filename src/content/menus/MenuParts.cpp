@@ -11,7 +11,26 @@ using namespace theme;
 namespace {
 
 constexpr float kHeaderTop = 16;
-constexpr Vec2 kChipSize{164, 48};
+constexpr Vec2 kChipSize{140, 48};
+constexpr float kChipGap = 8;
+constexpr float kTitleLeft = 104;
+constexpr float kTitleWidth = 268;
+/// Half of the narrowest banner ad, which a squarer screen gets, and the room kept about it.
+constexpr float kBannerRoom = 160 + 8;
+
+/// Keeps a page's title clear of the banner ad in the middle of the header.
+class TitleFit : public Component {
+public:
+    TitleFit(Widget& title, const Widget& area) : title_(title), area_(area) { update(); }
+
+private:
+    void update() override {
+        title_.placement.size.x = std::min(kTitleWidth, area_.size().x / 2 - kBannerRoom - kTitleLeft);
+    }
+
+    Widget& title_;
+    const Widget& area_;
+};
 
 Label& addBalance(Widget& area, float fromRight, Currency currency) {
     PanelStyle pill = kGlass;
@@ -23,20 +42,6 @@ Label& addBalance(Widget& area, float fromRight, Currency currency) {
     amount.name = currency == Currency::Coins ? "coins" : "tickets";
     return amount;
 }
-
-/// A page's body is as wide as a squarer screen leaves it, up to the width it was drawn for.
-class BodyWidth : public Component {
-public:
-    explicit BodyWidth(Widget& body) : body_(body) { update(); }
-
-private:
-    void update() override {
-        const Widget* area = body_.parent();
-        body_.placement.size.x = std::min(kBodySize.x, area->size().x - 2 * kMargin);
-    }
-
-    Widget& body_;
-};
 
 Widget& addFace(Widget& button, const std::string& text, const PanelStyle& style, Color ink) {
     Panel& face = kit::panel(button, {}, style);
@@ -66,9 +71,11 @@ Page addPage(Scene& scene, const std::string& name, std::string title, kit::Laye
     Button& back = kit::button(area, pinned(anchor::kTopLeft, {kMargin, -kHeaderTop}, Vec2{kButtonHeight}),
                                {.name = name + "Back", .look = kit::ButtonLook::Secondary, .icon = art("left")});
     kit::keyCap(back, {-6, 0}, Key::Escape, anchor::kBottomRight);
-    Label& heading = kit::heading(area, pinned(anchor::kTopLeft, {104, -kHeaderTop - 5}, {268, 54}), std::move(title));
+    Label& heading = kit::heading(area, pinned(anchor::kTopLeft, {kTitleLeft, -kHeaderTop - 5}, {kTitleWidth, 54}),
+                                  std::move(title));
+    scene.add<TitleFit>("TitleFit", *heading.parent(), area);
     Widget& body = kit::group(area, centred({0, 8}, kBodySize));
-    scene.add<BodyWidth>("BodyWidth", body);
+    kit::capWidth(scene, body);
     return {holder, area, heading, back, body};
 }
 
@@ -92,7 +99,8 @@ Label& addFooterLine(const Page& page, std::string text, float width) {
 }
 
 WalletLabels addWallet(Widget& area) {
-    return {addBalance(area, 2 * kMargin + kChipSize.x, Currency::Coins), addBalance(area, kMargin, Currency::Tickets)};
+    return {addBalance(area, kMargin + kChipGap + kChipSize.x, Currency::Coins),
+            addBalance(area, kMargin, Currency::Tickets)};
 }
 
 Image& addShowpiece(Widget& parent, Placement placement, const std::string& path, Color glow) {

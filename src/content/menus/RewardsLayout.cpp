@@ -13,6 +13,24 @@ using namespace theme;
 
 namespace {
 
+constexpr Vec2 kClaimSize{600, 460};
+
+/// The rectangle ad stands at the right of the screen while a reward is claimed; on a squarer screen the claim
+/// moves left to keep clear of it.
+class ClearOfRectangleAd : public Component {
+public:
+    explicit ClearOfRectangleAd(Widget& card) : card_(card) { update(); }
+
+private:
+    void update() override {
+        constexpr float kAdWidth = 300;
+        const float room = card_.parent()->size().x - 2 * kMargin - kAdWidth - kGap;
+        card_.setX(std::min(0.F, room / 2 - kClaimSize.x / 2 - kAdWidth / 2 - kGap / 2));
+    }
+
+    Widget& card_;
+};
+
 SevenDaysRewardInfo addDayTile(Widget& row, int day) {
     constexpr const char* kPictures[] = {"coin",         "coins-small", "coins-small", "coins-medium",
                                          "coins-medium", "coins-large", "gift"};
@@ -39,7 +57,8 @@ void addSevenDayCalendar(Scene& scene) {
     for (int day = 0; day < SevenDaysRewards::kDays; ++day) tiles.push_back(addDayTile(row, day));
 
     // Narrow enough to leave the right of the screen to an ad.
-    const kit::Dialog claim = kit::dialog(holder, {600, 460}, "YOUR REWARD");
+    const kit::Dialog claim = kit::dialog(holder, kClaimSize, "YOUR REWARD");
+    scene.add<ClearOfRectangleAd>("ClearOfRectangleAd", claim.card);
     addShowpiece(claim.body, pinned(anchor::kTop, {0, -24}, {230, 184}), art("coins-large"));
     const auto [noThanks, doubleIt] = addAnswers(
         claim, {.name = "calendarNoThanks", .text = "NO THANKS", .look = kit::ButtonLook::Secondary, .key = Key::Enter},

@@ -36,7 +36,7 @@ OverSelection::Package addOversCard(Widget& row, int index) {
 /// `across` is where its middle stands, as a share of the parent's width, so that both cards and the "VS" between
 /// them hold on a squarer screen.
 TeamSelection::Picker addPicker(Widget& parent, float across, const std::string& name, std::string role) {
-    constexpr float kShare = 0.17F;
+    constexpr float kShare = 0.16F;
     constexpr float kCardHeight = 400;
     Panel& card = kit::panel(parent, {.anchorMin = {across - kShare, 0.5F},
                                       .anchorMax = {across + kShare, 0.5F},
@@ -86,8 +86,8 @@ void addTeamPage(Scene& scene) {
                              TeamSelection::Widgets{
                                  .Holder = page.holder,
                                  .QUICKPLAY_PANEL = quickPlay,
-                                 .myTeam = addPicker(quickPlay, 0.23F, "myTeam", "YOUR TEAM"),
-                                 .opponent = addPicker(quickPlay, 0.77F, "opponent", "OPPONENT"),
+                                 .myTeam = addPicker(quickPlay, 0.22F, "myTeam", "YOUR TEAM"),
+                                 .opponent = addPicker(quickPlay, 0.78F, "opponent", "OPPONENT"),
                                  .difficulty = addDifficulty(quickPlay),
                                  .PREMIERLEAGUE_PANEL = tournament,
                                  .tournamentTeam = addPicker(tournament, 0.5F, "leagueTeam", "YOUR TEAM"),

@@ -82,13 +82,31 @@ void addRoutes(Widget& body) {
     addRoute(body, {kQualifier2At, {kFinalAt.x, kQualifier2At.y}, kFinalAt}, {245, kQualifier2At.y}, true);
 }
 
+/// The bracket holds nothing to press, so on a squarer screen it is drawn a little smaller rather than rearranged.
+class BracketFit : public Component {
+public:
+    explicit BracketFit(Widget& bracket) : bracket_(bracket) { update(); }
+
+private:
+    void update() override { bracket_.scale = Vec2{std::min(1.F, bracket_.parent()->size().x / kBodySize.x)}; }
+
+    Widget& bracket_;
+};
+
 }  // namespace
 
 void addPointsTablePage(Scene& scene) {
     const Page page = addPage(scene, "pointsTable", "STANDINGS");
     Panel& card = kit::panel(page.body, centred({0, -44}, {1120, 600}));
-    Label& title =
-        kit::label(card, pinned(anchor::kTopLeft, {32, -14}, {700, 48}), "", display(38, kText, Align::Left));
+    kit::capWidth(scene, card, 0);
+    constexpr float kTitleLeft = 32;
+    constexpr float kKeyWidth = 290;
+    const Placement titlePlace{.anchorMin = anchor::kTopLeft,
+                               .anchorMax = anchor::kTopRight,
+                               .pivot = anchor::kTopLeft,
+                               .position = {kTitleLeft, -14},
+                               .size = {-kTitleLeft - kKeyWidth, 48}};
+    Label& title = kit::label(card, titlePlace, "", display(38, kText, Align::Left));
     kit::panel(card, pinned(anchor::kTopRight, {-270, -26}, {6, 24}), flat(kGood, 3));
     kit::label(card, pinned(anchor::kTopRight, {-20, -26}, {240, 24}), "PLAY-OFF PLACES",
                caption(kTextSoft, Align::Left));
@@ -104,13 +122,15 @@ void addPointsTablePage(Scene& scene) {
 void addPlayOffPage(Scene& scene) {
     const Page page = addPage(scene, "playOffs", "PLAY-OFFS");
     kit::panel(page.body, {}, kGlass);
-    addRoutes(page.body);
-    addShowpiece(page.body, centred(kFinalAt + Vec2{0, 174}, Vec2{136}), art("cup"));
+    Widget& bracket = kit::group(page.body, centred({0, 0}, kBodySize));
+    scene.add<BracketFit>("BracketFit", bracket);
+    addRoutes(bracket);
+    addShowpiece(bracket, centred(kFinalAt + Vec2{0, 174}, Vec2{136}), art("cup"));
     std::array<Slots, 3> rounds;
-    addTie(page.body, kQualifier1At, PlayOffs::Match::Qualifier1, rounds[0]);
-    addTie(page.body, kEliminatorAt, PlayOffs::Match::Eliminator, rounds[0]);
-    addTie(page.body, kQualifier2At, PlayOffs::Match::Qualifier2, rounds[1]);
-    addTie(page.body, kFinalAt, PlayOffs::Match::Final, rounds[2]);
+    addTie(bracket, kQualifier1At, PlayOffs::Match::Qualifier1, rounds[0]);
+    addTie(bracket, kEliminatorAt, PlayOffs::Match::Eliminator, rounds[0]);
+    addTie(bracket, kQualifier2At, PlayOffs::Match::Qualifier2, rounds[1]);
+    addTie(bracket, kFinalAt, PlayOffs::Match::Final, rounds[2]);
     scene.add<PremierLeaguePlayOff>(
         "PremierLeaguePlayOff",
         PremierLeaguePlayOff::Widgets{page.holder, std::move(rounds), addFooterLine(page, "", 900),

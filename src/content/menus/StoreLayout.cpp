@@ -14,8 +14,11 @@ using namespace theme;
 namespace {
 
 constexpr float kShelfHeight = 400;
-constexpr float kFreeCardWidth = 220;
+constexpr float kFreeCardWidth = 180;
 constexpr Placement kOfferButton = alongBottom(kButtonHeight, 18, 18);
+/// Five packs share a squarer screen, so their prices take nearly the card's width.
+constexpr Placement kPackButton = alongBottom(kButtonHeight, 18, 6);
+constexpr float kPackGap = 8;
 
 /// The bigger the pack, the bigger its heap.
 std::string heapOf(Currency currency, std::size_t pack) {
@@ -46,17 +49,19 @@ Store::Tab addTab(const Page& page, int index, const std::string& name, std::str
 }
 
 Widget& besideFreeOffer(Widget& shelf) {
-    return kit::group(shelf, stretched(kFreeCardWidth + 16, 0, 0, 0));
+    return kit::group(shelf, stretched(kFreeCardWidth + 2 * kGap, 0, 0, 0));
 }
 
-std::vector<Button*> addTicketPacks(Widget& shelf) {
+std::vector<Button*> addTicketPacks(Widget& beside) {
     std::vector<Button*> buttons;
+    // The cells' half gaps at either end lie outside, so that the outer cards meet the shelf's edges.
+    Widget& shelf = kit::group(beside, stretched(-kPackGap / 2));
     for (std::size_t pack = 0; pack < Store::TicketsPack.size(); ++pack) {
         const Placement place =
-            kit::acrossRow(static_cast<int>(pack), static_cast<int>(Store::TicketsPack.size()), kShelfHeight);
+            kit::acrossRow(static_cast<int>(pack), static_cast<int>(Store::TicketsPack.size()), kShelfHeight, kPackGap);
         Panel& card = kit::panel(shelf, place, tinted(kNavyLight));
         fillOffer(card, heapOf(Currency::Tickets, pack), Currency::Tickets, std::to_string(Store::TicketsPack[pack]));
-        buttons.push_back(&kit::button(card, kOfferButton,
+        buttons.push_back(&kit::button(card, kPackButton,
                                        {fmt::format("ticketPack{}", pack), std::to_string(Store::CoinsPrice[pack]),
                                         kit::ButtonLook::Secondary, iconOf(Currency::Coins)}));
     }

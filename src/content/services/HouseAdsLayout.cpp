@@ -10,6 +10,8 @@ using namespace theme;
 namespace {
 
 constexpr Vec2 kBannerSize{440, 52};
+/// On a squarer screen the banner narrows to leave the header's ends free, down to the common phone banner.
+constexpr float kBannerClearOfEnds = 314;
 constexpr Vec2 kRectangleSize{300, 250};
 
 void addHouseMark(Widget& parent, Vec2 corner, Vec2 offset, float height) {
@@ -29,10 +31,19 @@ Button& addCard(Widget& parent, std::string name, Vec2 size) {
 Button& addBanner(SceneObject& owner) {
     Button& card =
         addCard(kit::group(serviceCanvas(owner, ServiceLayer::Banner), stretched(6)), "HouseBanner", kBannerSize);
+    owner.add<kit::WidthCap>(card, kBannerClearOfEnds);
     kit::picture(card, pinned(anchor::kLeft, {10, 0}, {40, 40}), "menus/cup.svg");
-    kit::label(card, pinned(anchor::kLeft, {60, 9}, {270, 26}), "THE PREMIER LEAGUE", display(25, kGold, Align::Left));
-    kit::label(card, pinned(anchor::kLeft, {60, -12}, {270, 18}), "Ten teams. One cup. Make it yours.",
-               text(14, kTextSoft, Align::Left));
+    // Between the cup and the house mark, however wide the banner is.
+    const auto line = [](float y, float height) {
+        constexpr float kLeft = 60;
+        constexpr float kRight = 110;
+        return Placement{.anchorMin = anchor::kLeft,
+                         .anchorMax = anchor::kRight,
+                         .position = {(kLeft - kRight) / 2, y},
+                         .size = {-kLeft - kRight, height}};
+    };
+    kit::label(card, line(9, 26), "THE PREMIER LEAGUE", display(25, kGold, Align::Left));
+    kit::label(card, line(-12, 18), "Ten teams. One cup. Make it yours.", text(14, kTextSoft, Align::Left));
     addHouseMark(card, anchor::kRight, {-12, 0}, 22);
     return card;
 }

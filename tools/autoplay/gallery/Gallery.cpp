@@ -1,5 +1,6 @@
 #include "autoplay/gallery/Gallery.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -23,16 +24,17 @@ std::function<bool()> showing(std::string widgetName) {
     return [name = std::move(widgetName)] { return ui().findShown(name) != nullptr; };
 }
 
-Line shortButtons(Vec2 screenSize) {
+std::vector<ShortButton> shortButtons(Vec2 screenSize) {
     constexpr float kReferenceHeight = 720;
-    // A rounding step of the renderer may take a hair off a button that is laid out at the floor.
-    constexpr float kTolerance = 0.5F;
-    Line found = Line::array();
+    // Sums of fractions of a unit may take a hair off a button that is laid out at the floor.
+    constexpr float kTolerance = 0.01F;
+    constexpr std::string_view kAds[] = {"HouseBanner", "HouseRectangle"};
+    std::vector<ShortButton> found;
     const float toReference = kReferenceHeight / std::max(screenSize.y, 1.F);
     for (const Button* button : ui().pressableButtons()) {
         const float pixels = button->screenRect().size().y * toReference;
-        if (pixels + kTolerance < kLeastButtonPixels) {
-            found.push_back({{"button", button->name}, {"pixels", std::round(pixels * 10) / 10}});
+        if (pixels + kTolerance < kLeastButtonPixels && std::ranges::count(kAds, button->name) == 0) {
+            found.push_back({button->name, pixels});
         }
     }
     return found;
@@ -64,8 +66,11 @@ void Gallery::keep(const Bitmap& picture, std::string_view name) {
     reportShortButtons(name, shortAtCapture_);
 }
 
-void Gallery::reportShortButtons(std::string_view picture, const Line& buttons) {
-    if (!buttons.empty()) sink_({{"event", "shortButtons"}, {"picture", picture}, {"buttons", buttons}});
+void Gallery::reportShortButtons(std::string_view picture, const std::vector<ShortButton>& buttons) {
+    if (buttons.empty()) return;
+    Line listed = Line::array();
+    for (const auto& [name, pixels] : buttons) listed.push_back({{"button", name}, {"pixels", std::round(pixels)}});
+    sink_({{"event", "shortButtons"}, {"picture", picture}, {"buttons", listed}});
 }
 
 void Gallery::watch(MatchOptions options, std::vector<Sighting> sightings, const std::function<void()>& eachStep) {

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "autoplay/Lines.h"
 #include "autoplay/match/MatchOptions.h"
 #include "engine/core/Math.h"
@@ -29,9 +27,14 @@ std::function<bool()> showing(std::string widgetName);
 
 /// The smallest a button may be, in pixels of a screen 720 high, so that a thumb finds it.
 inline constexpr float kLeastButtonPixels = 64;
-/// The buttons that a person could press now and that are shorter than that on this screen, by name and height in
-/// pixels of a screen 720 high.
-Line shortButtons(Vec2 screenSize);
+struct ShortButton {
+    std::string name;
+    /// Of a screen 720 high.
+    float pixels;
+};
+/// The buttons that a person could press now and that are shorter than that on this screen. Ads, which come in
+/// their own sizes, are not the game's buttons.
+std::vector<ShortButton> shortButtons(Vec2 screenSize);
 
 /// Takes the pictures of every chapter, at one size and into one folder.
 class Gallery {
@@ -56,7 +59,7 @@ public:
 
 private:
     /// Reports the buttons that a thumb would find too small in the picture just written.
-    void reportShortButtons(std::string_view picture, const Line& buttons);
+    void reportShortButtons(std::string_view picture, const std::vector<ShortButton>& buttons);
     void watchOneMatch(const MatchOptions& options, std::vector<Sighting>& missing,
                        const std::function<void()>& eachStep);
 
@@ -64,7 +67,7 @@ private:
     Vec2 size_;
     LineSink sink_;
     platform::OffscreenView view_;
-    Line shortAtCapture_;
+    std::vector<ShortButton> shortAtCapture_;
 };
 
 }  // namespace cricket::autoplay

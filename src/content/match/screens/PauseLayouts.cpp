@@ -35,13 +35,14 @@ void addPauseMenu(Scene& scene) {
     Widget& page = screen(scene, "pauseMenu", Layer::Page);
     page.blocksPointer = true;
 
-    Panel& card = panel(page, centred({0, -20}, {1000, 480}));
+    // Narrow enough for a 4:3 screen.
+    Panel& card = panel(page, centred({0, -20}, {910, 480}));
     heading(card, centred({0, 0}, {360, 60}, anchor::kTop), "Paused");
-    Panel& state = panel(card, pinned(anchor::kBottomLeft, {32, 32}, {590, 396}), kWell);
+    Panel& state = panel(card, pinned(anchor::kBottomLeft, {24, 32}, {590, 396}), kWell);
     label(state, pinned(anchor::kTop, {0, -100}, {60, 50}), "v", display(44, kTextMuted));
     Panel& score = panel(state, alongBottom(60, 88, 40), kAccentBand);
     Widget& chase = group(state, alongBottom(40, 40, 40));
-    Widget& menu = group(card, pinned(anchor::kBottomRight, {-36, 36}, {310, 392}));
+    Widget& menu = group(card, pinned(anchor::kBottomRight, {-24, 36}, {260, 392}));
 
     scene.add<PauseGameScreen>(
         "PauseGameScreen",

@@ -50,6 +50,7 @@ CardLayout addCard(Scene& scene, const std::string& name) {
     holder.blocksPointer = false;
     Panel& card = panel(holder, centred({0, 14}, kCardSize));
     card.blocksPointer = true;
+    capWidth(scene, card);
 
     Widget& header = group(card, alongTop(kHeaderHeight));
     Label& team = heading(header, pinned(anchor::kLeft, {60, 0}, {390, 52}), "");
@@ -58,8 +59,12 @@ CardLayout addCard(Scene& scene, const std::string& name) {
 
     Widget& footer = group(holder, centred({0, -306}, {kCardSize.x, kButtonHeight + 4}));
     footer.blocksPointer = true;
-    Panel& totals = panel(footer, centred({0, 0}, {560, kButtonHeight}), kNavyBand);
+    capWidth(scene, footer);
+    // Between the buttons at either end, which are always whole.
+    constexpr float kBesideButtons = 252;
+    Panel& totals = panel(footer, stretched(kBesideButtons, 2, kBesideButtons, 2), kNavyBand);
     Panel& total = panel(totals, alongRight(170), kAccentBand);
+    Widget& figures = group(totals, stretched(14, 0, 176, 0));
     const Placement wayOut = pinned(anchor::kRight, {0, 0}, {240, kButtonHeight});
 
     return {
@@ -71,8 +76,8 @@ CardLayout addCard(Scene& scene, const std::string& name) {
             .opponentFlag = picture(opponent, pinned(anchor::kLeft, {28, 0}, Vec2{48}), ""),
             .opponentName = label(opponent, stretched(84, 0, 0, 0), "", display(30, kTextSoft, Align::Left)),
             .score = label(total, stretched(14, 0, 14, 0), "", display(52)),
-            .overs = label(totals, alongLeft(190, 186), "", display(32)),
-            .extras = label(totals, alongLeft(160, 22), "", display(32, kTextSoft)),
+            .overs = label(figures, acrossRow(1, 2, kButtonHeight, 0), "", display(32)),
+            .extras = label(figures, acrossRow(0, 2, kButtonHeight, 0), "", display(32, kTextSoft)),
             .ContinueBtn = button(footer, wayOut, {.name = name + "Continue", .text = "Continue", .key = Key::Enter}),
             .BackBtn = button(footer, wayOut, {.name = name + "Back", .text = "Back", .key = Key::Enter}),
         },
@@ -94,7 +99,9 @@ RowHighlight highlightOf(const TableRow& row) {
 }
 
 Button& addBowlerButton(Panel& row, int index) {
-    auto& pick = row.add<Button>(Placement{}, fmt::format("bowler{}", index));
+    // Over the gaps between the rows too, so that a thumb has a button's full height to press.
+    constexpr float kIntoGaps = 1;
+    auto& pick = row.add<Button>(stretched(0, -kIntoGaps, 0, -kIntoGaps), fmt::format("bowler{}", index));
     panel(pick, {}, {.fill = kTransparent, .cornerRadius = 5, .borderWidth = 1.5F, .border = kWhite.withAlpha(0.4F)});
     return pick;
 }
@@ -127,7 +134,7 @@ void addBowlingCard(Scene& scene) {
         .swapBtn = button(
             card.footer, pinned(anchor::kLeft, {0, 0}, {240, kButtonHeight}),
             {.name = "swapBowlingCard", .text = "Other team", .look = ButtonLook::Secondary, .icon = "menus/swap.svg"}),
-        .choicePrompt = label(card.header, alongLeft(310, 480), kPick.text(), instructionStyle(19)),
+        .choicePrompt = label(card.header, stretched(464, 0, 320, 0), kPick.text(), instructionStyle(19)),
     };
     Table table{card.rows, kBowlingColumns, kButtonHeight};
     table.addHeader();
