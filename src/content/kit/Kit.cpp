@@ -89,6 +89,16 @@ void WidthCap::update() {
     if (parent) widget_.placement.size.x = std::min(most_, parent->size().x - 2 * margin_);
 }
 
+ScaleToFit::ScaleToFit(Widget& widget, float width, float margin, float most)
+    : widget_(widget), width_(width), margin_(margin), most_(most) {
+    update();
+}
+
+void ScaleToFit::update() {
+    const Widget* parent = widget_.parent();
+    if (parent) widget_.scale = Vec2{std::min(most_, (parent->size().x - 2 * margin_) / width_)};
+}
+
 void capWidth(Scene& scene, Widget& widget, float margin) {
     scene.add<WidthCap>("WidthCap", widget, margin);
 }

@@ -42,6 +42,22 @@ private:
 };
 void capWidth(Scene& scene, Widget& widget, float margin = theme::kMargin);
 
+/// Draws a widget that holds nothing to press smaller where its parent is narrower than `width`, `margin` in from
+/// each side, and at `most` elsewhere. A score strip or a bracket reads as well a little smaller; rearranged it would
+/// not.
+class ScaleToFit : public Component {
+public:
+    ScaleToFit(Widget& widget, float width, float margin = 0, float most = 1);
+
+private:
+    void update() override;
+
+    Widget& widget_;
+    float width_;
+    float margin_;
+    float most_;
+};
+
 Widget& group(Widget& parent, Placement placement = {});
 Panel& panel(Widget& parent, Placement placement, const PanelStyle& style = theme::kCard);
 Label& label(Widget& parent, Placement placement, std::string text, const TextStyle& style);

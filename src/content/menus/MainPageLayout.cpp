@@ -93,7 +93,11 @@ Widget& addMainPage(Scene& scene, std::vector<WalletLabels> wallets) {
     Widget& holder = kit::screen(scene, "mainPage", kit::Layer::Page);
     addEdgeShade(holder);
     Widget& area = kit::safeArea(scene, holder);
-    addGameTitle(kit::group(area, pinned(anchor::kTopLeft, {kMargin, -kGap}, {360, 130})), {0, 0}, 0.5F);
+    Widget& title = kit::group(area, pinned(anchor::kTopLeft, {kMargin, -kGap}, {360, 130}));
+    addGameTitle(title, {0, 0}, 0.5F);
+    // Smaller on a squarer screen, clear of the banner ad in the middle of the top.
+    constexpr float kWidthForWholeTitle = 1200;
+    scene.add<kit::ScaleToFit>("TitleFit", title, kWidthForWholeTitle);
     wallets.push_back(addWallet(area));
     kit::FaceButton& daily =
         addOffer(area, 3, {"dailyReward", "DAILY REWARD", kit::ButtonLook::Good, art("gift"), Key::D});

@@ -82,17 +82,6 @@ void addRoutes(Widget& body) {
     addRoute(body, {kQualifier2At, {kFinalAt.x, kQualifier2At.y}, kFinalAt}, {245, kQualifier2At.y}, true);
 }
 
-/// The bracket holds nothing to press, so on a squarer screen it is drawn a little smaller rather than rearranged.
-class BracketFit : public Component {
-public:
-    explicit BracketFit(Widget& bracket) : bracket_(bracket) { update(); }
-
-private:
-    void update() override { bracket_.scale = Vec2{std::min(1.F, bracket_.parent()->size().x / kBodySize.x)}; }
-
-    Widget& bracket_;
-};
-
 }  // namespace
 
 void addPointsTablePage(Scene& scene) {
@@ -123,7 +112,7 @@ void addPlayOffPage(Scene& scene) {
     const Page page = addPage(scene, "playOffs", "PLAY-OFFS");
     kit::panel(page.body, {}, kGlass);
     Widget& bracket = kit::group(page.body, centred({0, 0}, kBodySize));
-    scene.add<BracketFit>("BracketFit", bracket);
+    scene.add<kit::ScaleToFit>("BracketFit", bracket, kBodySize.x);
     addRoutes(bracket);
     addShowpiece(bracket, centred(kFinalAt + Vec2{0, 174}, Vec2{136}), art("cup"));
     std::array<Slots, 3> rounds;

@@ -88,17 +88,6 @@ Flag addFlag(Widget& stage) {
     return {card, {crest, kit::label(card, alongBottom(50, 16, 16), "", display(38)), &card}};
 }
 
-/// Shrinks the stage a little more on a squarer screen, so that the crests set aside beside the coin stay whole.
-class StageFit : public Component {
-public:
-    explicit StageFit(Widget& stage) : stage_(stage) { update(); }
-
-private:
-    void update() override { stage_.scale = Vec2{std::min(kStageScale, stage_.parent()->size().x / kStageWidthShown)}; }
-
-    Widget& stage_;
-};
-
 /// The stage is drawn larger than the screen and shrunk to fit; its key caps match those of every other page.
 void keepKeyCapSize(Widget& cap) {
     cap.scale = Vec2{1 / kStageScale};
@@ -130,7 +119,8 @@ void addTossPage(Scene& scene) {
     addEdgeShade(holder);
     kit::heading(kit::safeArea(scene, holder), pinned(anchor::kTopLeft, {32, -21}, {220, 54}), "THE TOSS");
     Widget& stage = kit::group(holder, centred({0, 0}, kStageSize));
-    scene.add<StageFit>("StageFit", stage);
+    // A little smaller still on a squarer screen, so that the crests set aside beside the coin stay whole.
+    scene.add<kit::ScaleToFit>("StageFit", stage, kStageWidthShown, 0, kStageScale);
 
     Widget& swipeHint = kit::group(stage);
     swipeHint.name = "tossSwipeHint";

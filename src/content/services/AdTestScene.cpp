@@ -1,5 +1,7 @@
 #include "content/services/AdTestScene.h"
 
+#include <algorithm>
+
 #include "content/kit/Kit.h"
 #include "content/services/Backdrop.h"
 #include "engine/scene/Scene.h"
@@ -9,10 +11,32 @@ namespace cricket::content {
 
 using namespace theme;
 
+namespace {
+
+constexpr Vec2 kCardSize{880, 520};
+
+/// The card stands left of the middle to leave the rectangle ad its corner, as far as the screen allows.
+class CardAside : public Component {
+public:
+    explicit CardAside(Widget& card) : card_(card) { update(); }
+
+private:
+    void update() override {
+        constexpr float kMostAside = 160;
+        const float spare = card_.parent()->size().x - 2 * kMargin - kCardSize.x;
+        card_.setX(-std::clamp(spare / 2, 0.F, kMostAside));
+    }
+
+    Widget& card_;
+};
+
+}  // namespace
+
 void buildAdTestScene(Scene& scene) {
     Widget& page = kit::canvas(scene, "AdTest", kit::Layer::Page);
     addDuskBackdrop(page, 0.3F);
-    Panel& card = kit::panel(page, centred({-160, -44}, {880, 520}));
+    Panel& card = kit::panel(page, centred({0, -44}, kCardSize));
+    scene.add<CardAside>("CardAside", card);
     kit::heading(card, centred({0, 0}, {360, 60}, anchor::kTop), "AD TEST PAGE");
 
     const auto cell = [](int column, int row) {

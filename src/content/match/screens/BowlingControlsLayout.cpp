@@ -46,7 +46,8 @@ Image& addSpeedMeter(Widget& controls) {
 }  // namespace
 
 void addBowlingControls(Scene& scene, Widget& hud) {
-    Panel& controls = panel(hud, pinned(anchor::kBottomLeft, {kHudMargin, kAboveStrip + 4}, {250, 200}), kGlass);
+    Panel& controls =
+        panel(hud, pinned(anchor::kBottomLeft, {kHudMargin, kAboveStrip + 4}, {kSidePanelWidth, 200}), kGlass);
     controls.name = "bowlingControls";
     Widget& swing = addDialHolder(controls, "SWING");
     Widget& spin = addDialHolder(controls, "SPIN");

@@ -56,10 +56,11 @@ constexpr Lesson kLoftedShot{"loftedShotLesson",
                              kCarryOn};
 
 /// Takes no presses: whatever the user tries goes through to the match, and ends the lesson.
-Widget& addLesson(Widget& hud, const Lesson& lesson) {
+Widget& addLesson(Scene& scene, Widget& hud, const Lesson& lesson) {
     Widget& overlay = group(hud);
     overlay.name = lesson.name;
     Panel& card = panel(overlay, pinned(anchor::kBottom, {0, kAboveStrip}, {640, 128}));
+    capWidth(scene, card, kClearOfSidePanels);
     heading(card, centred({0, 0}, {260, 42}, anchor::kTop), std::string{lesson.title});
     TextStyle paragraph = instructionStyle(20);
     paragraph.wraps = true;
@@ -88,6 +89,7 @@ void addControlHints(Scene& scene, Widget& hud) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Vec2 size{kHints[i].widthPerSize() * kHintSize + 36, 36};
         Panel& line = panel(hud, pinned(anchor::kBottom, {0, kAboveStrip}, size), round(kNight.withAlpha(0.78F)));
+        capWidth(scene, line, kClearOfSidePanels);
         label(line, stretched(14, 0, 14, 0), kHints[i].text(), instructionStyle(kHintSize));
         line.hide();
         lines[i] = &line;
@@ -96,11 +98,11 @@ void addControlHints(Scene& scene, Widget& hud) {
 }
 
 void addTutorial(Scene& scene, Widget& hud) {
-    Widget& positioning = addLesson(hud, kPositioning);
+    Widget& positioning = addLesson(scene, hud, kPositioning);
     addArrow(positioning, {-120, 10}, 90);
     addArrow(positioning, {120, 10}, -90);
 
-    Widget& shot = addLesson(hud, kShot);
+    Widget& shot = addLesson(scene, hud, kShot);
     Widget& batsman = group(shot, centred({0, 100}, {0, 0}));
     Widget& flying = group(batsman);
     flying.name = "shotArrows";
@@ -113,7 +115,7 @@ void addTutorial(Scene& scene, Widget& hud) {
     }
 
     // The hand must lie over the button that it points at, so this lesson has a canvas of its own.
-    Widget& lofted = addLesson(safeArea(scene, canvas(scene, "Lesson", Layer::Hud)), kLoftedShot);
+    Widget& lofted = addLesson(scene, safeArea(scene, canvas(scene, "Lesson", Layer::Hud)), kLoftedShot);
     scene.add<Tutorial>("Tutorial",
                         Tutorial::Widgets{
                             .BatsmanMove = positioning,

@@ -28,6 +28,10 @@ inline constexpr float kAboveStrip = 116;
 inline constexpr float kBelowBanner = 72;
 
 inline constexpr Vec2 kShotButtonSize{156, 92};
+/// The bowler's meters at the left are the widest of the panels at the sides.
+inline constexpr float kSidePanelWidth = 250;
+/// What stands in the middle above the strip keeps this far in from each side, clear of the panels there.
+inline constexpr float kClearOfSidePanels = kHudMargin + kSidePanelWidth + 8;
 /// From the bottom right corner.
 inline constexpr Vec2 kLoftButtonCentre{-kHudMargin - kShotButtonSize.x / 2,
                                         kAboveStrip + 1.5F * kShotButtonSize.y + 22};

@@ -69,6 +69,7 @@ Badge addTab(Widget& strip, float x, float width, std::string words, Color color
 void addScoreStrip(Scene& scene, Widget& hud) {
     Panel& strip = panel(hud, pinned(anchor::kBottom, {0, 10}, kStripSize), kNavyBand);
     strip.name = "scoreStrip";
+    scene.add<ScaleToFit>("ScoreStripFit", strip, kStripSize.x, kHudMargin);
     strip.style.shadow = 8;
     panel(strip, cell(292, 0, 216, kStripSize.y), kAccentBand);
     panel(strip, cell(770, 0, 2, kStripSize.y - 16), band(kLine));

@@ -18,6 +18,9 @@ namespace {
 
 constexpr Vec2 kCardSize{1120, 556};
 constexpr float kHeaderHeight = 66;
+/// The header keeps room between the two teams for the prompt to pick a bowler, even on a 4:3 screen.
+constexpr float kTeamBandWidth = 330;
+constexpr float kOpponentWidth = 250;
 constexpr int kMostBowlers = 7;
 
 constexpr Column kBattingColumns[] = {
@@ -53,8 +56,8 @@ CardLayout addCard(Scene& scene, const std::string& name) {
     capWidth(scene, card);
 
     Widget& header = group(card, alongTop(kHeaderHeight));
-    Label& team = heading(header, pinned(anchor::kLeft, {60, 0}, {390, 52}), "");
-    Widget& opponent = group(header, alongRight(300, 14));
+    Label& team = heading(header, pinned(anchor::kLeft, {60, 0}, {kTeamBandWidth, 52}), "");
+    Widget& opponent = group(header, alongRight(kOpponentWidth, 14));
     label(opponent, alongLeft(24), "v", text(20, kTextMuted));
 
     Widget& footer = group(holder, centred({0, -306}, {kCardSize.x, kButtonHeight + 4}));
@@ -134,7 +137,8 @@ void addBowlingCard(Scene& scene) {
         .swapBtn = button(
             card.footer, pinned(anchor::kLeft, {0, 0}, {240, kButtonHeight}),
             {.name = "swapBowlingCard", .text = "Other team", .look = ButtonLook::Secondary, .icon = "menus/swap.svg"}),
-        .choicePrompt = label(card.header, stretched(464, 0, 320, 0), kPick.text(), instructionStyle(19)),
+        .choicePrompt = label(card.header, stretched(60 + kTeamBandWidth + 12, 0, kOpponentWidth + 22, 0), kPick.text(),
+                              instructionStyle(19)),
     };
     Table table{card.rows, kBowlingColumns, kButtonHeight};
     table.addHeader();
