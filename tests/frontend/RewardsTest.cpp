@@ -60,6 +60,7 @@ TEST_F(Rewards, ADoublingBelongsToItsOwnDay) {
     launch();
     run(1);
     tap("calendarClaim");
+    EXPECT_TRUE(textOf("claimedAmount").starts_with("100 ")) << "the figure stands apart from the word";
     watchVideo("calendarDouble");
     letPass(kADayAndABit);
     tap({"openSettings", "settingsBack"});

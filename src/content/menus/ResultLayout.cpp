@@ -12,8 +12,12 @@ namespace {
 
 constexpr float kInningsHeight = 160;
 
-MatchSummary::Performer addPerformer(Widget& innings, Vec2 corner, std::string_view icon) {
-    Panel& plate = kit::panel(innings, pinned(corner, {0, 0}, {530, 64}), kWell);
+/// Each takes its half of the innings, `side` -1 for the left and 1 for the right.
+MatchSummary::Performer addPerformer(Widget& innings, float side, std::string_view icon) {
+    const float half = side < 0 ? 0 : 0.5F;
+    const Placement place{
+        .anchorMin = {half, 0}, .anchorMax = {half + 0.5F, 0}, .pivot = {half * 2, 0}, .size = {-kGap / 2, 64}};
+    Panel& plate = kit::panel(innings, place, kWell);
     kit::picture(plate, alongLeft(40, 22), art(icon));
     return {kit::label(plate, stretched(86, 0, 170, 0), "", bold(24, kText, Align::Left)),
             kit::label(plate, alongRight(150, kMargin), "", display(40, kGold, Align::Right))};
@@ -29,13 +33,14 @@ MatchSummary::Innings addInnings(Widget& card, int index) {
         .team = team,
         .shortName = kit::label(*team.plate, alongRight(90, 420), "", display(34, kTextSoft, Align::Right)),
         .score = kit::label(*team.plate, alongRight(380, kMargin), "", display(54, kText, Align::Right)),
-        .batsman = addPerformer(innings, anchor::kBottomLeft, "role-batsman"),
-        .bowler = addPerformer(innings, anchor::kBottomRight, "role-bowler"),
+        .batsman = addPerformer(innings, -1, "role-batsman"),
+        .bowler = addPerformer(innings, 1, "role-bowler"),
     };
 }
 
 Button& addSummaryButton(Widget& area, int place, std::string name, std::string text) {
-    constexpr Vec2 kSize{220, kButtonHeight};
+    // Three of them and the way on share the foot of a 4:3 screen.
+    constexpr Vec2 kSize{190, kButtonHeight};
     return kit::button(area, pinned(anchor::kBottomLeft, {kMargin + 4 + (kSize.x + kGap) * place, 26}, kSize),
                        {std::move(name), std::move(text), kit::ButtonLook::Secondary});
 }
@@ -49,6 +54,7 @@ void addMatchSummary(Scene& scene) {
     page.title.parent()->setX(32);
 
     Panel& card = kit::panel(page.body, centred({0, 0}, {1120, 506}));
+    kit::capWidth(scene, card, 0);
     Panel& verdict = kit::panel(card, alongBottom(66, 66, 32), kAccentBand);
     scene.add<MatchSummary>(
         "MatchSummary",

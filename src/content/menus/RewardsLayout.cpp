@@ -34,11 +34,12 @@ private:
 SevenDaysRewardInfo addDayTile(Widget& row, int day) {
     constexpr const char* kPictures[] = {"coin",         "coins-small", "coins-small", "coins-medium",
                                          "coins-medium", "coins-large", "gift"};
-    Widget& tile = kit::group(row, kit::inRow(day, SevenDaysRewards::kDays, {142, 230}, 14));
+    Widget& tile = kit::group(row, kit::acrossRow(day, SevenDaysRewards::kDays, 230, 14));
     Panel& normal = kit::panel(tile, {}, flat(kNavyLight.withAlpha(0.7F), kCorner));
     Panel& today = kit::panel(tile, stretched(-4, -12, -4, -12), outlined(kGold, tinted(kAccent)));
     kit::label(tile, alongTop(44, 8), fmt::format("DAY {}", day + 1), display(32));
-    kit::picture(tile, centred({0, 4}, day == 0 ? Vec2{72} : Vec2{120, 100}), art(kPictures[day]));
+    // Small enough for the narrower tiles of a 4:3 screen.
+    kit::picture(tile, centred({0, 4}, day == 0 ? Vec2{72} : Vec2{104, 88}), art(kPictures[day]));
     Label& coins = kit::label(tile, alongBottom(52, 10), "", display(46, kGold));
 
     Panel& claimed = kit::panel(tile, {}, flat(kNight.withAlpha(0.66F), kCorner));
@@ -51,6 +52,7 @@ SevenDaysRewardInfo addDayTile(Widget& row, int day) {
 void addSevenDayCalendar(Scene& scene) {
     Widget& holder = kit::screen(scene, "sevenDays", kit::Layer::Overlay, kDialogDim);
     const kit::Dialog calendar = kit::dialog(holder, {1160, 470}, "7 DAYS OF REWARDS");
+    kit::capWidth(scene, calendar.card);
     kit::label(calendar.body, alongTop(36), "Come back each day for a bigger reward.", text(22));
     Widget& row = kit::group(calendar.body, stretched(0, 44, 0, 0));
     std::vector<SevenDaysRewardInfo> tiles;
@@ -77,7 +79,8 @@ void addSevenDayCalendar(Scene& scene) {
                                        {.name = "calendarClaim", .text = "CLAIM", .key = Key::Enter}),
             .Claim2xButton = doubleIt,
             .NoThanksButton = noThanks,
-            .ClaimedAmountText = kit::label(claim.body, centred({0, 44}, {400, 88}, anchor::kBottom), "", amountStyle),
+            .ClaimedAmountText = named(
+                kit::label(claim.body, centred({0, 44}, {400, 88}, anchor::kBottom), "", amountStyle), "claimedAmount"),
             .packages = std::move(tiles),
         });
 }
