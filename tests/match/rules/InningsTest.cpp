@@ -2,6 +2,8 @@
 
 #include "data/save/AutoSave.h"
 #include "data/storage/StoredKeys.h"
+#include "engine/ui/Ui.h"
+#include "match/interface/strip/ScoreBoard.h"
 #include "match/rules/ScoredMatch.h"
 #include "match/simulation/MatchController.h"
 
@@ -38,11 +40,19 @@ TEST(Innings, EndsAtTheTenthWicketWithOneManNotOut) {
 
 TEST(Innings, ThePowerPlayAndTheRequiredRateFollowTheScore) {
     ScoredMatch match{{.overs = 5}};
+    const MatchProgress& progress = GameController::match;
     match.play(5, kSix);
-    EXPECT_TRUE(GameController::match.PowerPlay);
+    EXPECT_TRUE(progress.PowerPlay);
+    EXPECT_EQ(progress.RunRate, 36);
     match.play({kDot});
-    EXPECT_FALSE(GameController::match.PowerPlay);
-    match.play(10, kBowled);
+    EXPECT_FALSE(progress.PowerPlay);
+    match.play(17, kDot);
+    EXPECT_EQ(progress.RunRate, 7) << "30 from 23 balls";
+    EXPECT_FALSE(progress.SlogOvers);
+    match.play({kDot});
+    EXPECT_TRUE(progress.SlogOvers) << "the fifth over of five";
+    match.play(6, kDot);
+    EXPECT_EQ(progress.currentInnings, 1);
     match.play({kSix});
     match.play(17, kDot);
     EXPECT_EQ(GameController::match.ReqRunRate, 12) << "25 from 12 balls";
@@ -140,6 +150,24 @@ TEST(Resume, ADamagedSaveStartsNoMatchAndIsKept) {
     EXPECT_EQ(AutoSave::ReadFile(), "");
     EXPECT_EQ(preferences().getString(damagedKey("Exhibition")), "<SavedDetail><controller>");
     EXPECT_THAT(match.session().platform().device.toasts, testing::SizeIs(1));
+}
+
+TEST(Pause, BringsBackOnlyWhatThePhaseThatWasStoppedShowed) {
+    ScoredMatch match;
+    preferences().setInt("partnershipXpGained", 1);
+    match.post(kBowled);
+    EXPECT_FALSE(preferences().hasKey("partnershipXpGained")) << "the partnership is over";
+    for (int step = 0; step < 3000 && ScoredMatch::status().action != InterfacePhase::BatsmanOut; ++step) {
+        match.wait(kStepSeconds);
+    }
+    ASSERT_EQ(ScoredMatch::status().action, InterfacePhase::BatsmanOut);
+    ASSERT_TRUE(ui().findShown("batsmanOut"));
+
+    GameMode::instance()->GamePaused(true);
+    EXPECT_FALSE(ui().findShown("batsmanOut")) << "the pause menu stands alone";
+    GameMode::instance()->GamePaused(false);
+    EXPECT_TRUE(ui().findShown("batsmanOut"));
+    EXPECT_FALSE(ScoreBoard::instance()->isShown()) << "the score strip stays off the walk-off";
 }
 
 }  // namespace
