@@ -80,6 +80,25 @@ TEST(Modes, EachOfTheDormantOnesComesToAResult) {
     }
 }
 
+TEST(Modes, ATestMatchKeepsTheFiguresOfEachSidesFirstInningsApart) {
+    ScoredMatch match{{.mode = PlayMode::TestMatch}};
+    const TeamInfo& batting = GameController::battingTeam();
+    const BowlerInfo& opener = GameController::bowler().BowlerList;
+    match.play(6, kDot);
+    const BowlerInfo& change = GameController::bowler().BowlerList;
+    ASSERT_NE(&opener, &change);
+    match.play({kFour, kBowled});
+
+    EXPECT_EQ(std::tuple(batting.TMcurrentMatchScores1, batting.TMcurrentMatchBalls1, batting.TMcurrentMatchWickets1),
+              std::tuple(4, 8, 1));
+    EXPECT_EQ(std::tuple(batting.TMcurrentMatchScores2, batting.TMcurrentMatchBalls2, batting.TMcurrentMatchWickets2),
+              std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tuple(opener.TMBallsBowled1, opener.TMMaiden1, opener.TMRunsGiven1), std::tuple(6, 1, 0));
+    EXPECT_EQ(std::tuple(change.TMBallsBowled1, change.TMRunsGiven1, change.TMWicket1), std::tuple(2, 4, 1));
+    EXPECT_EQ(change.TMRunsGiven2 + change.TMBallsBowled2 + change.TMWicket2 + opener.TMMaiden2, 0);
+    EXPECT_EQ(GameController::testMatch.ballsBowledPerDay, 8);
+}
+
 TEST(Modes, TheFourthInningsOfATestMustPassTheLeadWhateverItHasScoredSoFar) {
     ScoredMatch match{{.mode = PlayMode::TestMatch}};
     const int mine = GameController::setup.myTeamIndex;
