@@ -133,6 +133,7 @@ void InningsFlow::playOn() {
 void InningsFlow::BowlNextBall() {
     MatchProgress& match = GameController::match;
     if (!crew_.aftermath.dismissed()) match.HattrickBall = false;
+    match.fielderPrevIndex = match.fielderChangeIndex;
     crew_.status.ballInPlay = true;
     crew_.aftermath.newBall();
     crew_.phases.newBall();
