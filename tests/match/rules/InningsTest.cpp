@@ -2,6 +2,7 @@
 
 #include "data/save/AutoSave.h"
 #include "data/storage/StoredKeys.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "match/interface/strip/ScoreBoard.h"
 #include "match/rules/ScoredMatch.h"
@@ -169,6 +170,28 @@ TEST(Resume, ADamagedSaveStartsNoMatchAndIsKept) {
     EXPECT_EQ(AutoSave::ReadFile(), "");
     EXPECT_EQ(preferences().getString(damagedKey("Exhibition")), "<SavedDetail><controller>");
     EXPECT_THAT(match.session().platform().device.toasts, testing::SizeIs(1));
+}
+
+const Label& replayTitle() {
+    for (const auto& child : ui().findShown("replayLabel")->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) return *label;
+    }
+    throw std::logic_error("the replay label has no title");
+}
+
+TEST(Replays, AreNamedForTheThirdUmpireAtFirstAndTheTitleBlinks) {
+    ScoredMatch match;
+    GameMode::instance()->GameIsOnReplay();
+    EXPECT_EQ(replayTitle().text(), "3rd Umpire Replay");
+    EXPECT_EQ(replayTitle().style.color, kWhite);
+    match.wait(0.3);
+    EXPECT_EQ(replayTitle().style.color, (Color{1, 0, 0, 1}));
+    match.wait(2);
+    EXPECT_EQ(replayTitle().text(), "Action Replay") << "once two seconds have passed";
+
+    GameMode::instance()->GameIsOnStumpingReplay();
+    match.wait(2.5);
+    EXPECT_EQ(replayTitle().text(), "3rd Umpire Replay") << "a stumping stays with the third umpire";
 }
 
 TEST(Pause, BringsBackOnlyWhatThePhaseThatWasStoppedShowed) {
