@@ -113,5 +113,16 @@ TEST(EventTranslation, KeysFollowTheirLabelsAndDoNotRepeat) {
     EXPECT_EQ(keyOf({SDL_SCANCODE_A, SDLK_a}, 1), std::nullopt);
 }
 
+TEST(EventTranslation, LosingTheFocusOrMinimisingPausesTheApp) {
+    const auto focusAfter = [](Uint8 change) -> std::optional<bool> {
+        const auto event = translateEvent({.window = {.type = SDL_WINDOWEVENT, .event = change}}, {});
+        return event ? std::optional{std::get<FocusEvent>(*event).focused} : std::nullopt;
+    };
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_FOCUS_LOST), false);
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_MINIMIZED), false);
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_FOCUS_GAINED), true);
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_MOVED), std::nullopt);
+}
+
 }  // namespace
 }  // namespace cricket::platform
