@@ -9,6 +9,8 @@ namespace cricket::autoplay {
 void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
 void pictureClips(Gallery& gallery);
+/// Stills from every place where the game parks a camera, with everyone on the field.
+void pictureFixedViews(Gallery& gallery);
 
 struct Chapter {
     std::string_view name;
@@ -20,6 +22,7 @@ inline constexpr Chapter kChapters[] = {
     {"menus", pictureMenus},
     {"match", pictureMatchScreens},
     {"clips", pictureClips},
+    {"views", pictureFixedViews},
 };
 
 }  // namespace cricket::autoplay
