@@ -2,10 +2,16 @@
 
 #include "autoplay/Session.h"
 #include "autoplay/match/MatchOptions.h"
+#include "match/simulation/MatchController.h"
 #include "platform/OffscreenView.h"
 
 namespace cricket {
 namespace {
+
+/// A load that went wrong would time nothing.
+void checkTheMatchStarted(benchmark::State& state) {
+    if (!MatchController::instance()) state.SkipWithError("the match scene did not start");
+}
 
 /// From the order to load the match scene, the teams chosen, until its components have started.
 void stadiumWithoutARenderer(benchmark::State& state) {
@@ -17,6 +23,7 @@ void stadiumWithoutARenderer(benchmark::State& state) {
             state.ResumeTiming();
             autoplay::enterStadium(session);
             state.PauseTiming();
+            checkTheMatchStarted(state);
         }
         state.ResumeTiming();
     }
@@ -35,6 +42,7 @@ void stadiumWithARenderer(benchmark::State& state) {
             autoplay::enterStadium(session);
             view.draw();
             state.PauseTiming();
+            checkTheMatchStarted(state);
         }
         state.ResumeTiming();
     }
