@@ -5,11 +5,13 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "autoplay/frames/FramesCommand.h"
 #include "autoplay/gallery/Chapters.h"
 #include "autoplay/league/LeagueCommand.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
 #include "data/GameController.h"
+#include "engine/Device.h"
 
 namespace {
 
@@ -125,6 +127,13 @@ void addGalleryCommand(CLI::App& app) {
     });
 }
 
+void addFramesCommand(CLI::App& app) {
+    const auto quality = std::make_shared<int>(1);
+    CLI::App& command = *app.add_subcommand("frames", "Draw one whole over at 1280x720 and time each frame");
+    command.add_option("--quality", *quality, "The quality level")->check(CLI::Range(0, Device::kMaxQualityLevel));
+    command.callback([quality] { measureFrames(*quality, printLine); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +145,7 @@ int main(int argc, char** argv) {
         addBookCommand(app);
         addLeagueCommand(app);
         addGalleryCommand(app);
+        addFramesCommand(app);
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -11,6 +11,7 @@ void pictureMatchScreens(Gallery& gallery);
 void pictureClips(Gallery& gallery);
 /// Stills from every place where the game parks a camera, with everyone on the field.
 void pictureFixedViews(Gallery& gallery);
+void pictureServices(Gallery& gallery);
 
 struct Chapter {
     std::string_view name;
@@ -23,6 +24,7 @@ inline constexpr Chapter kChapters[] = {
     {"match", pictureMatchScreens},
     {"clips", pictureClips},
     {"views", pictureFixedViews},
+    {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
