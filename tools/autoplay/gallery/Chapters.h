@@ -20,11 +20,8 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"menus", pictureMenus},
-    {"match", pictureMatchScreens},
-    {"clips", pictureClips},
-    {"views", pictureFixedViews},
-    {"services", pictureServices},
+    {"menus", pictureMenus},      {"match", pictureMatchScreens}, {"clips", pictureClips},
+    {"views", pictureFixedViews}, {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
