@@ -11,6 +11,7 @@ void pictureMatchScreens(Gallery& gallery);
 void pictureClips(Gallery& gallery);
 /// Stills from every place where the game parks a camera, with everyone on the field.
 void pictureFixedViews(Gallery& gallery);
+void picturePlays(Gallery& gallery);
 void pictureServices(Gallery& gallery);
 
 struct Chapter {
@@ -21,7 +22,7 @@ struct Chapter {
 
 inline constexpr Chapter kChapters[] = {
     {"menus", pictureMenus},      {"match", pictureMatchScreens}, {"clips", pictureClips},
-    {"views", pictureFixedViews}, {"services", pictureServices},
+    {"views", pictureFixedViews}, {"plays", picturePlays},        {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay

@@ -37,7 +37,7 @@ struct PitchingLimits {
 };
 constexpr PitchingLimits kUserBowlingLimits{-0.85F, 0.85F, 2, 11.5F};
 /// To a right-hander. The computer's stock ball is up to 6 m shorter than `shortZ`.
-constexpr PitchingLimits kComputerBowlingLimits{-1.05F, 0.4F, 9, 11};
+constexpr PitchingLimits kComputerBowlingLimits{-0.95F, 0.4F, 9, 11};
 constexpr float kFullTossTriggerZ = kCreaseZ;
 constexpr float kFullTossFromZ = kFullTossTriggerZ + 1;
 
