@@ -16,8 +16,9 @@ constexpr int kPace = 8;
 constexpr int kFastestPace = 20;
 /// Two of the mixer's buffers.
 constexpr double kPromptSeconds = 0.05;
-/// A line that has to be decoded first, at the test's pace.
-constexpr double kDecodedSeconds = 0.5;
+/// A line that has to be decoded first, on a busy machine; decoding takes as long at any pace, so at the test's it
+/// spans more sound.
+constexpr double kDecodedSeconds = 0.25 * kPace;
 
 bool isCommentary(const HeardSound& sound) {
     return sound.asked.sound.starts_with("Sound/KESTRAV English Comentary/") && !sound.asked.sound.ends_with("/ict");

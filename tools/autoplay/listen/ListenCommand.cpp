@@ -34,8 +34,8 @@ constexpr int kBallsInAnOver = 6;
 /// Enough for the roar and the commentary of the over's last ball.
 constexpr int kStepsAfterTheOver = 8 * 60;
 /// A sound asked for in one step is sent in the next buffer or the one after; one that has to be decoded first takes a
-/// little longer, and longer still when the device runs faster than a listener.
-constexpr double kLatestSeconds = 1.0;
+/// little longer. In a listener's seconds: decoding takes as long at any pace, so at a faster one it spans more sound.
+constexpr double kLatestSeconds = 0.5;
 /// The file's size can trail what the driver has written by a buffer of the C library.
 constexpr double kEarliestSeconds = 0.03;
 constexpr int kCrowdStretchSeconds = 2;
@@ -57,11 +57,15 @@ double thousandths(double value) {
     return std::round(value * 1000) / 1000;
 }
 
+int paceOf(const ListenOptions& options) {
+    return std::clamp(options.pace, 1, kFastestPace);
+}
+
 void useTheDiskDriver(const ListenOptions& options) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", options.out.c_str(), 1);
     // Milliseconds between buffers.
-    const auto delay = static_cast<int>(std::lround(kBufferMilliseconds / std::clamp(options.pace, 1, kFastestPace)));
+    const auto delay = static_cast<int>(std::lround(kBufferMilliseconds / paceOf(options)));
     setenv("SDL_DISKAUDIODELAY", std::to_string(delay).c_str(), 1);
 }
 
@@ -81,12 +85,12 @@ void waitForTheDevice(const std::string& file, std::size_t frame) {
 }
 
 /// Where and how loud one sound was heard.
-HeardSound hear(const AskedSound& asked, const Capture& heard, const Resources& files) {
+HeardSound hear(const AskedSound& asked, const Capture& heard, const Resources& files, int pace) {
     HeardSound sound{.asked = asked, .askedSeconds = secondsAt(asked.askedAt)};
     const auto clip = platform::decodeOgg(files.text(asked.sound + ".ogg").value_or(""));
     if (asked.volume <= 0 || !clip) return sound;
     const auto early = static_cast<std::size_t>(kEarliestSeconds * kSampleRate);
-    const auto late = static_cast<std::size_t>(kLatestSeconds * kSampleRate);
+    const auto late = static_cast<std::size_t>(kLatestSeconds * pace * kSampleRate);
     const std::optional<Found> found =
         heard.find(*clip, asked.askedAt > early ? asked.askedAt - early : 0, asked.askedAt + late);
     if (!found) return sound;
@@ -196,7 +200,7 @@ Hearing listenToAnOver(const ListenOptions& options, const LineSink& sink) {
     hearing.levels = levelsOf(heard.samples());
     hearing.clipped = heard.clipped();
     for (const AskedSound& asked : ear.asked()) {
-        const HeardSound& sound = hearing.sounds.emplace_back(hear(asked, heard, files));
+        const HeardSound& sound = hearing.sounds.emplace_back(hear(asked, heard, files, paceOf(options)));
         if (asked.sound == sounds::kCrowd)
             std::ranges::copy(crowdThroughout(sound, heard, files), std::back_inserter(hearing.crowd));
         sink(soundLine(sound));
