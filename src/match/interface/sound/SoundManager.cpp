@@ -42,7 +42,9 @@ void SoundManager::onCreate() {
 
 void SoundManager::onStart() {
     playFromStart(*StadiumMusic, sounds::kThemeSong, settings().bgMusicVal ? 1 : 0);
-    for (auto clip : {sounds::kButton, sounds::kCoin, sounds::kCrowd, sounds::kMenuMusic, sounds::kBat}) {
+    // Read ahead, so that the first click, murmur or crack isn't late.
+    for (auto clip :
+         {sounds::kButton, sounds::kCoin, sounds::kCrowd, sounds::kMenuMusic, sounds::kBat, sounds::kWheel}) {
         audio().prepare(std::string{clip});
     }
 }
