@@ -126,5 +126,20 @@ TEST_F(Banners, AnAdBreakThatEndsUnseenLeavesNoRectangleOverTheGame) {
     EXPECT_FALSE(canPress("HouseRectangle"));
 }
 
+TEST(BannerHeight, IsTallerOnATabletThanOnAPhoneOrADesktop) {
+    struct Case {
+        bool handheld;
+        Vec2 screen;
+        int height;
+    };
+    for (const Case& each : {Case{true, {2048, 1536}, 140}, {true, {2400, 1080}, 100}, {false, {1024, 768}, 100}}) {
+        ServicesRig rig;
+        rig.device.details.handheld = each.handheld;
+        rig.device.screen = each.screen;
+        rig.launch();
+        EXPECT_EQ(rig.ads().GetBannerHeight(), each.height) << each.screen.x << "x" << each.screen.y;
+    }
+}
+
 }  // namespace
 }  // namespace cricket

@@ -38,10 +38,12 @@ TEST(ThreadDispatcher, OneDrainGoesPastAThrowAndOnToWorkQueuedMeanwhile) {
     std::string ran;
     dispatcher.Enqueue([&] { dispatcher.Enqueue([&] { ran += 'c'; }); });
     dispatcher.Enqueue([] { throw std::runtime_error("dropped"); });
+    dispatcher.Enqueue([] { throw 0; });
     dispatcher.Enqueue([&] { ran += 'b'; });
     dispatcher.ExecuteEvents();
     EXPECT_EQ(ran, "bc");
-    EXPECT_THAT(game.takeErrors(), ElementsAre("[Dispatcher] Exception > Message : dropped"));
+    EXPECT_THAT(game.takeErrors(), ElementsAre("[Dispatcher] Exception > Message : dropped",
+                                               "[Dispatcher] A queued action threw something unknown"));
 }
 
 TEST(ThreadDispatcher, ACallbackThatOutlivesItDoesNothing) {
@@ -57,6 +59,7 @@ TEST(MethodInvoker, KeepsToItsClockAndDropsAnActionThatThrows) {
     std::string ran;
     invoker.InvokeDelayed([&] { ran += 'g'; }, 0.1F, false);
     invoker.InvokeDelayed([] { throw std::runtime_error("dropped"); }, 0.5F, true);
+    invoker.InvokeDelayed([] { throw 0; }, 0.5F, true);
     invoker.InvokeDelayed([&] { invoker.InvokeDelayed([&] { ran += 'b'; }, 0, true); }, 0.5F, true);
     invoker.InvokeDelayed([&] { ran += 'a'; }, 0.5F, true);
     for (const auto& [timeScale, expected] : {std::pair{0.F, "ab"}, {1.F, "abg"}}) {
@@ -67,7 +70,7 @@ TEST(MethodInvoker, KeepsToItsClockAndDropsAnActionThatThrows) {
         }
         EXPECT_EQ(ran, expected);
     }
-    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("dropped")));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("dropped"), HasSubstr("dropped")));
 }
 
 class OnWorker : public ServicesTest {

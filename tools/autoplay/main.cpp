@@ -5,12 +5,14 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "autoplay/frames/FramesCommand.h"
 #include "autoplay/gallery/Chapters.h"
 #include "autoplay/league/LeagueCommand.h"
 #include "autoplay/listen/ListenCommand.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
 #include "data/GameController.h"
+#include "engine/Device.h"
 
 namespace {
 
@@ -126,6 +128,13 @@ void addGalleryCommand(CLI::App& app) {
     });
 }
 
+void addFramesCommand(CLI::App& app) {
+    const auto quality = std::make_shared<int>(1);
+    CLI::App& command = *app.add_subcommand("frames", "Draw one whole over at 1280x720 and time each frame");
+    command.add_option("--quality", *quality, "The quality level")->check(CLI::Range(0, Device::kMaxQualityLevel));
+    command.callback([quality] { measureFrames(*quality, printLine); });
+}
+
 void addListenCommand(CLI::App& app) {
     const auto options = std::make_shared<ListenOptions>();
     CLI::App& command = *app.add_subcommand("listen", "Play an over through the real mixer, and measure what it sent");
@@ -149,6 +158,7 @@ int main(int argc, char** argv) {
         addBookCommand(app);
         addLeagueCommand(app);
         addGalleryCommand(app);
+        addFramesCommand(app);
         addListenCommand(app);
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;

@@ -24,6 +24,8 @@ void MethodInvoker::ExecuteDelayedActions() {
             due();
         } catch (const std::exception& exception) {
             DebugAds::LogException(DebugTag::Dispatcher, exception);
+        } catch (...) {
+            DebugAds::LogError(DebugTag::Dispatcher, "A delayed action threw something unknown, and was dropped");
         }
     }
 }

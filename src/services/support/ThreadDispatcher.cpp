@@ -40,6 +40,10 @@ void ThreadDispatcher::ExecuteEvents() {
                 action();
             } catch (const std::exception& exception) {
                 if (AdConstants::UseLogs()) DebugAds::LogException(DebugTag::Dispatcher, exception);
+            } catch (...) {
+                // Anything else thrown would lose the rest of the batch, which is already out of the queue.
+                if (AdConstants::UseLogs())
+                    DebugAds::LogError(DebugTag::Dispatcher, "A queued action threw something unknown");
             }
         }
     }

@@ -9,6 +9,7 @@ namespace cricket::autoplay {
 void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
 void pictureClips(Gallery& gallery);
+void pictureServices(Gallery& gallery);
 
 struct Chapter {
     std::string_view name;
@@ -20,6 +21,7 @@ inline constexpr Chapter kChapters[] = {
     {"menus", pictureMenus},
     {"match", pictureMatchScreens},
     {"clips", pictureClips},
+    {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay
