@@ -54,8 +54,8 @@ TEST_F(AnOverHeard, HasTheCrowdTheBatAndTheCommentaryWhenTheyHappenWithoutClippi
     int bats = 0;
     int lines = 0;
     for (const HeardSound& sound : hearing.sounds) {
-        // The launch's fanfare and music are still being decoded as the match begins.
-        if (sound.askedSeconds < 1 || sound.asked.stoppedAt) continue;
+        // Such as the menu music, which the match scene stops.
+        if (sound.asked.stoppedAt) continue;
         SCOPED_TRACE(testing::Message() << sound.asked.sound << " at " << sound.askedSeconds << " s");
         ASSERT_TRUE(sound.lateSeconds.has_value());
         ASSERT_TRUE(sound.loudness.has_value());
@@ -67,7 +67,8 @@ TEST_F(AnOverHeard, HasTheCrowdTheBatAndTheCommentaryWhenTheyHappenWithoutClippi
             ASSERT_NE(ball, nullptr);
             EXPECT_EQ(ball->at("contact"), "bat");
         }
-        if (isCommentary(sound)) {
+        // The clips read ahead at the launch may still be decoding as the match opens; a ball's own line isn't held up.
+        if (isCommentary(sound) && ballAt(hearing, sound.askedSeconds)) {
             ++lines;
             EXPECT_LE(*sound.lateSeconds, kDecodedSeconds);
         }
@@ -77,11 +78,18 @@ TEST_F(AnOverHeard, HasTheCrowdTheBatAndTheCommentaryWhenTheyHappenWithoutClippi
     EXPECT_EQ(bats, battedBalls);
     EXPECT_GE(lines, 2);
 
-    // The murmur goes on under everything else, from the first ball to the last. Louder sounds blur the measure a
-    // little, but a murmur that had stopped would read 0, and one playing twice over 2.
-    ASSERT_GE(hearing.crowd.size() * 2, static_cast<std::size_t>(hearing.balls.back().at("at").get<double>() - 5));
-    EXPECT_GT(std::ranges::min(hearing.crowd), 0.7F);
-    EXPECT_LT(std::ranges::max(hearing.crowd), 1.3F);
+    // The murmur goes on from the first ball to the last, at its own volume: measured wherever it plays alone, which
+    // is some of every ball.
+    for (const Line& ball : hearing.balls) {
+        const double booked = ball.at("at").get<double>();
+        EXPECT_TRUE(std::ranges::any_of(hearing.crowd,
+                                        [&](const CrowdStretch& stretch) {
+                                            return booked - ball.at("seconds").get<double>() <= stretch.at &&
+                                                   stretch.at < booked;
+                                        }))
+            << "ball booked at " << booked;
+    }
+    for (const CrowdStretch& stretch : hearing.crowd) EXPECT_NEAR(stretch.level, 1, 0.1) << stretch.at << " s";
 
     EXPECT_EQ(hearing.clipped, 0U);
     EXPECT_LE(hearing.levels.peak, platform::Limiter::kCeiling + 0.001F);

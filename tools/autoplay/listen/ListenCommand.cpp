@@ -28,14 +28,15 @@ constexpr std::size_t kFramesPerStep = kSampleRate / 60;
 /// How long each of the mixer's buffers lasts.
 constexpr double kBufferMilliseconds = 1024 * 1000.0 / kSampleRate;
 constexpr int kFastestPace = 20;
-/// The preloader's pause, less a little: the time that the opening sounds have to be got ready before the match.
-constexpr int kStepsInThePreloader = 100;
+/// As long as a player takes, at the least, to reach a match through the menus: the clips read ahead at the launch
+/// are ready by then.
+constexpr int kStepsBeforeTheMatch = 6 * 60;
 constexpr int kBallsInAnOver = 6;
 /// Enough for the roar and the commentary of the over's last ball.
 constexpr int kStepsAfterTheOver = 8 * 60;
 /// A sound asked for in one step is sent in the next buffer or the one after; one that has to be decoded first takes a
 /// little longer. In a listener's seconds: decoding takes as long at any pace, so at a faster one it spans more sound.
-constexpr double kLatestSeconds = 0.5;
+constexpr double kLatestSeconds = 1.0;
 /// The file's size can trail what the driver has written by a buffer of the C library.
 constexpr double kEarliestSeconds = 0.03;
 constexpr int kCrowdStretchSeconds = 2;
@@ -99,24 +100,42 @@ HeardSound hear(const AskedSound& asked, const Capture& heard, const Resources& 
     const std::size_t end = asked.stoppedAt.value_or(heard.frames());
     // A sound cut off at once, as when a source is given the same clip again, is too short to measure.
     if (end < found->start + kShortestMeasured) return sound;
+    const std::size_t ends = asked.loop ? end : std::min(end, found->start + clip->size() / kStereo);
+    sound.heardSeconds = secondsAt(ends - found->start);
     if (const auto gain = heard.gainOf(*clip, found->start, found->start, end, asked.loop)) {
         sound.loudness = *gain / asked.volume;
     }
     return sound;
 }
 
-/// The crowd's level over each stretch from when it was first heard to when it stopped.
-std::vector<float> crowdThroughout(const HeardSound& crowd, const Capture& heard, const Resources& files) {
-    std::vector<float> levels;
+double heardFrom(const HeardSound& sound) {
+    return sound.askedSeconds + sound.lateSeconds.value_or(0);
+}
+
+bool overlaps(const HeardSound& sound, double from, double to) {
+    return sound.asked.sound != sounds::kCrowd && sound.lateSeconds && heardFrom(sound) < to &&
+           from < heardFrom(sound) + sound.heardSeconds;
+}
+
+/// The murmur's level over each stretch, from when it was first heard to when it stopped, in which nothing else was.
+std::vector<CrowdStretch> crowdAlone(const HeardSound& crowd, const std::vector<HeardSound>& others,
+                                     const Capture& heard, const Resources& files) {
+    std::vector<CrowdStretch> stretches;
     const auto clip = platform::decodeOgg(files.text(crowd.asked.sound + ".ogg").value_or(""));
-    if (!clip || !crowd.lateSeconds) return levels;
-    const auto start = static_cast<std::size_t>((crowd.askedSeconds + *crowd.lateSeconds) * kSampleRate + 0.5);
+    if (!clip || !crowd.lateSeconds) return stretches;
+    const auto start = static_cast<std::size_t>(heardFrom(crowd) * kSampleRate + 0.5);
     const std::size_t end = crowd.asked.stoppedAt.value_or(heard.frames());
     constexpr std::size_t kStretch = kCrowdStretchSeconds * kSampleRate;
     for (std::size_t from = start; from + kStretch <= end; from += kStretch) {
-        levels.push_back(heard.gainOf(*clip, start, from, from + kStretch, true).value_or(0) / crowd.asked.volume);
+        const double at = secondsAt(from);
+        if (std::ranges::any_of(
+                others, [&](const HeardSound& other) { return overlaps(other, at, at + kCrowdStretchSeconds); })) {
+            continue;
+        }
+        const float gain = heard.gainOf(*clip, start, from, from + kStretch, true).value_or(0);
+        stretches.push_back({.at = at, .level = gain / crowd.asked.volume});
     }
-    return levels;
+    return stretches;
 }
 
 Line soundLine(const HeardSound& sound) {
@@ -138,8 +157,10 @@ Line summaryLine(const Hearing& hearing) {
               {"rmsDbfs", thousandths(dbfs(hearing.levels.rms))},
               {"clipped", hearing.clipped}};
     if (!hearing.crowd.empty()) {
-        line["crowd"] = {{"quietest", thousandths(*std::ranges::min_element(hearing.crowd))},
-                         {"loudest", thousandths(*std::ranges::max_element(hearing.crowd))}};
+        const auto [quietest, loudest] = std::ranges::minmax(hearing.crowd, {}, &CrowdStretch::level);
+        line["crowd"] = {{"stretches", hearing.crowd.size()},
+                         {"quietest", thousandths(quietest.level)},
+                         {"loudest", thousandths(loudest.level)}};
     }
     return line;
 }
@@ -170,7 +191,7 @@ std::vector<Line> playTheOver(const ListenOptions& options, AudioBackend& ear, c
     };
     // The sound manager comes to life in the preloader, which reads the switches first.
     session.game().start("Preloader");
-    for (int loading = 0; loading < kStepsInThePreloader; ++loading) step();
+    for (int loading = 0; loading < kStepsBeforeTheMatch; ++loading) step();
     setUpMatch({.mode = PlayMode::QuickPlay,
                 .overs = GameController::Overs.front(),
                 .seed = options.seed,
@@ -200,10 +221,12 @@ Hearing listenToAnOver(const ListenOptions& options, const LineSink& sink) {
     hearing.levels = levelsOf(heard.samples());
     hearing.clipped = heard.clipped();
     for (const AskedSound& asked : ear.asked()) {
-        const HeardSound& sound = hearing.sounds.emplace_back(hear(asked, heard, files, paceOf(options)));
-        if (asked.sound == sounds::kCrowd)
-            std::ranges::copy(crowdThroughout(sound, heard, files), std::back_inserter(hearing.crowd));
-        sink(soundLine(sound));
+        sink(soundLine(hearing.sounds.emplace_back(hear(asked, heard, files, paceOf(options)))));
+    }
+    for (const HeardSound& sound : hearing.sounds) {
+        if (sound.asked.sound == sounds::kCrowd) {
+            std::ranges::copy(crowdAlone(sound, hearing.sounds, heard, files), std::back_inserter(hearing.crowd));
+        }
     }
     sink(summaryLine(hearing));
     return hearing;

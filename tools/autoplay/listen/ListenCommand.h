@@ -33,6 +33,13 @@ struct HeardSound {
     float likeness = 0;                 ///< Of its opening to what was heard there, from 0 to 1.
     /// As heard relative to as asked for: 1 when it plays at its own volume, whatever else plays too.
     std::optional<float> loudness;
+    double heardSeconds = 0;  ///< From where it was found to its end, or to where it was stopped.
+};
+
+/// The crowd's murmur over a stretch in which nothing else was heard.
+struct CrowdStretch {
+    double at = 0;    ///< Its start, in seconds into the capture.
+    float level = 0;  ///< Relative to the murmur's volume.
 };
 
 struct Hearing {
@@ -41,8 +48,8 @@ struct Hearing {
     double seconds = 0;
     Levels levels;
     std::size_t clipped = 0;
-    /// Of the crowd's murmur, over each stretch of the over, relative to its volume.
-    std::vector<float> crowd;
+    /// The roars and chants of the crowd share its voices, so the murmur is measured only where it plays alone.
+    std::vector<CrowdStretch> crowd;
 };
 
 /// Plays the opening of a quick match and its first over through the real mixer and SDL's disk driver,
