@@ -28,8 +28,8 @@ constexpr std::size_t kFramesPerStep = kSampleRate / 60;
 /// How long each of the mixer's buffers lasts.
 constexpr double kBufferMilliseconds = 1024 * 1000.0 / kSampleRate;
 constexpr int kFastestPace = 20;
-/// As long as a player takes, at the least, to reach a match through the menus: the clips read ahead at the launch
-/// are ready by then.
+/// As long as a player takes, at the least, to reach a match through the menus, in which the clips read ahead at the
+/// launch are decoded.
 constexpr int kStepsBeforeTheMatch = 6 * 60;
 constexpr int kBallsInAnOver = 6;
 /// Enough for the roar and the commentary of the over's last ball.

@@ -31,7 +31,8 @@ struct HeardSound {
     double askedSeconds = 0;            ///< Into the capture.
     std::optional<double> lateSeconds;  ///< After it was asked for; none where it wasn't found.
     float likeness = 0;                 ///< Of its opening to what was heard there, from 0 to 1.
-    /// As heard relative to as asked for: 1 when it plays at its own volume, whatever else plays too.
+    /// As heard relative to as asked for: 1 when it plays at its own volume. Other sounds sway it little, unless they
+    /// share its voices, as the crowd's roars and murmur do.
     std::optional<float> loudness;
     double heardSeconds = 0;  ///< From where it was found to its end, or to where it was stopped.
 };
@@ -52,9 +53,9 @@ struct Hearing {
     std::vector<CrowdStretch> crowd;
 };
 
-/// Plays the opening of a quick match and its first over through the real mixer and SDL's disk driver,
-/// each step of the game waiting for the device to have been sent as much sound as the step lasts. Writes a line for
-/// every ball, every sound asked for, and the levels. Throws `Failure`.
+/// Plays the launch, then the opening of a quick match and its first over, through the real mixer and SDL's disk
+/// driver, each step of the game waiting for the device to have been sent as much sound as the step lasts. Writes a
+/// line for every ball, every sound asked for, and the levels. Throws `Failure`.
 Hearing listenToAnOver(const ListenOptions& options, const LineSink& sink);
 
 }  // namespace cricket::autoplay
