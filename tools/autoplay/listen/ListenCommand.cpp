@@ -86,14 +86,15 @@ void waitForTheDevice(const std::string& file, std::size_t frame) {
 }
 
 /// Where and how loud one sound was heard.
-HeardSound hear(const AskedSound& asked, const Capture& heard, const Resources& files, int pace) {
+/// `until`: where the same sound was next asked for, so that the search can't mistake the one for the other.
+HeardSound hear(const AskedSound& asked, std::size_t until, const Capture& heard, const Resources& files, int pace) {
     HeardSound sound{.asked = asked, .askedSeconds = secondsAt(asked.askedAt)};
     const auto clip = platform::decodeOgg(files.text(asked.sound + ".ogg").value_or(""));
     if (asked.volume <= 0 || !clip) return sound;
     const auto early = static_cast<std::size_t>(kEarliestSeconds * kSampleRate);
     const auto late = static_cast<std::size_t>(kLatestSeconds * pace * kSampleRate);
-    const std::optional<Found> found =
-        heard.find(*clip, asked.askedAt > early ? asked.askedAt - early : 0, asked.askedAt + late);
+    const std::optional<Found> found = heard.find(*clip, asked.askedAt > early ? asked.askedAt - early : 0,
+                                                  std::min(asked.askedAt + late, std::max(until, std::size_t{1}) - 1));
     if (!found) return sound;
     sound.lateSeconds = secondsAt(found->start) - sound.askedSeconds;
     sound.likeness = found->likeness;
@@ -220,8 +221,12 @@ Hearing listenToAnOver(const ListenOptions& options, const LineSink& sink) {
     hearing.seconds = heard.seconds();
     hearing.levels = levelsOf(heard.samples());
     hearing.clipped = heard.clipped();
-    for (const AskedSound& asked : ear.asked()) {
-        sink(soundLine(hearing.sounds.emplace_back(hear(asked, heard, files, paceOf(options)))));
+    const std::vector<AskedSound>& asked = ear.asked();
+    for (auto sound = asked.begin(); sound != asked.end(); ++sound) {
+        const auto again =
+            std::find_if(sound + 1, asked.end(), [&](const AskedSound& later) { return later.sound == sound->sound; });
+        const std::size_t until = again == asked.end() ? heard.frames() : again->askedAt;
+        sink(soundLine(hearing.sounds.emplace_back(hear(*sound, until, heard, files, paceOf(options)))));
     }
     for (const HeardSound& sound : hearing.sounds) {
         if (sound.asked.sound == sounds::kCrowd) {
