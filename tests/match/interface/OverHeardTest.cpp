@@ -20,11 +20,12 @@ constexpr double kPromptSeconds = 0.05;
 /// spans more sound.
 constexpr double kDecodedSeconds = 0.25 * kPace;
 
+/// The stadium's theme is kept in the commentary's folder too.
 bool isCommentary(const HeardSound& sound) {
     return sound.asked.sound.starts_with("Sound/KESTRAV English Comentary/") && !sound.asked.sound.ends_with("/ict");
 }
 
-/// The ball in play at that second: the first booked after it.
+/// The ball in play at that second, from the moment it was live to its booking; none between balls.
 const Line* ballAt(const Hearing& hearing, double second) {
     const auto ball = std::ranges::find_if(hearing.balls, [second](const Line& line) {
         return line.at("at").get<double>() - line.at("seconds").get<double>() <= second &&
