@@ -2,8 +2,10 @@
 
 #include "Nets.h"
 #include "content/match/MatchField.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "match/simulation/AIFieldingSetupManager.h"
+#include "match/simulation/field/ClipNames.h"
 #include "match/simulation/field/Headings.h"
 #include "match/simulation/field/Markers.h"
 #include "match/simulation/fielding/FielderChoice.h"
@@ -108,6 +110,40 @@ TEST(FielderChoice, CatchesWhatHeCanReachAndCutsOffTheRest) {
 
     EXPECT_THAT(planFor(10, {40, 0, 16}, true).reactions, testing::IsEmpty());
     EXPECT_EQ(planFor(10, {0, 0, 40}).shortestBallPickupDistance, 80);
+}
+
+TEST(FieldPlacement, OnlyTheFirstFiveSlipsStretchBeforeTheBall) {
+    constexpr std::size_t kCordon = 7;
+    constexpr std::size_t kStretchers = 5;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Nets nets(seed);
+        GameController::match.BattingTeamIndex = 0;
+        GameController::match.BowlingTeamIndex = 1;
+        GameController::match.computerFielderChangeIndex = 12;
+        GameController::delivery.StrikerHand = Hand::Right;
+        GameController::delivery.BowlerType = BowlingType::Fast;
+        nets.match().BowlNextBall(Side::User, Side::Computer);
+
+        // A packed cordon beside a keeper standing back, squeezed into one of the layouts.
+        const Vec3 keeper = nets.field().wicketKeeper->object.position();
+        for (std::size_t slip = 0; slip < kCordon; ++slip) {
+            const auto step = static_cast<float>(slip);
+            nets.field().layouts[11][slip] = keeper + Vec3{-1 - 0.8F * step, 0, -0.3F * step};
+        }
+        nets.match().ResetAll();
+
+        std::size_t stretching = 0;
+        for (std::size_t slip = 0; slip < kCordon; ++slip) {
+            const Animator& animator = nets.field().fielders[slip]->animator;
+            const bool stretches =
+                std::ranges::any_of(clips::kWarmUps, [&](auto clip) { return animator.isPlaying(clip); });
+            if (slip >= kStretchers) {
+                EXPECT_FALSE(stretches) << "slip " << slip + 1 << ", seed " << seed;
+            }
+            stretching += stretches ? 1 : 0;
+        }
+        EXPECT_LE(stretching, kStretchers);
+    }
 }
 
 TEST(Staging, TheCeremonyTakesTheFieldFromALiveBall) {
