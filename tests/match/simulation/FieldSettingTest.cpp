@@ -146,6 +146,43 @@ TEST(FieldPlacement, OnlyTheFirstFiveSlipsStretchBeforeTheBall) {
     }
 }
 
+TEST(Chase, AFielderWhoLeavesTheBallEasesDownTowardIt) {
+    // Stride to stride, a fielder who is slowing down loses speed only at a jogger's rate.
+    constexpr float kEasingDown = 2.8F;
+    constexpr std::size_t kStridesOfSlowing = 5;
+    Nets nets;
+    Random random(7);
+    int pullUps = 0;
+    for (int ball = 0; ball < 60; ++ball) {
+        std::array<Vec3, kFielderCount> was = placesOfFielders(nets.field());
+        std::array<float, kFielderCount> lastSpeed{};
+        std::array<std::size_t, kFielderCount> slowing{};
+        nets.onStep = [&] {
+            const float dt = clock().delta();
+            const std::array<Vec3, kFielderCount> now = placesOfFielders(nets.field());
+            for (std::size_t fielder = 0; dt > 0 && fielder < kFielderCount; ++fielder) {
+                const float speed = groundDistance(now[fielder], was[fielder]) / dt;
+                const bool easing = speed > 1.05F && speed < lastSpeed[fielder] - 1e-3F;
+                slowing[fielder] = easing ? slowing[fielder] + 1 : 0;
+                if (slowing[fielder] >= kStridesOfSlowing) {
+                    EXPECT_NEAR((lastSpeed[fielder] - speed) / dt, kEasingDown, 0.3F) << "fielder " << fielder + 1;
+                    const Vec3 toBall = sim::onGround(nets.match().ballPosition()) - sim::onGround(was[fielder]);
+                    EXPECT_GT(glm::dot(glm::normalize(toBall), glm::normalize(now[fielder] - was[fielder])), 0.95F);
+                    if (slowing[fielder] == kStridesOfSlowing) ++pullUps;
+                }
+                lastSpeed[fielder] = speed;
+            }
+            was = now;
+        };
+        BallPlan plan = anyBall(random);
+        plan.batting = Side::User;
+        plan.bowling = Side::Computer;
+        plan.swipe = Swipe{random.uniform(190, 350), random.chance(0.3F)};
+        nets.bowl(plan);
+    }
+    EXPECT_GT(pullUps, 10);
+}
+
 TEST(Staging, TheCeremonyTakesTheFieldFromALiveBall) {
     Nets nets;
     nets.bowl({.spot = Vec2{0, 6}, .swipe = Swipe{200}});
