@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -196,10 +197,26 @@ private:
     std::jthread decoder_;
 };
 
+/// The sound library's default is to print every failed look for a sound card, several lines each, when the
+/// game only needs to say once that it plays silent.
+void ignoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
+
+void quietenTheSoundLibrary() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    using SetHandler = int (*)(decltype(&ignoreSoundLibraryError));
+    if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(&ignoreSoundLibraryError);
+    }
+    dlclose(library);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> openMixer(const Resources& resources) {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    quietenTheSoundLibrary();
     // Mixed as floats, the sum can pass full scale unharmed on its way to the limiter.
     if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
         return std::make_unique<Mixer>(resources);
