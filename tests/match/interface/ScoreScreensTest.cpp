@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
 #include "data/save/AutoSave.h"
 #include "data/text/Text.h"
 #include "match/interface/OnScreen.h"
 #include "match/interface/cards/BowlingScorecard.h"
+#include "match/interface/pause/PauseGameScreen.h"
 #include "match/interface/strip/ScoreBoardBallList.h"
+#include "match/interface/summaries/AfterOverSummary.h"
 #include "match/rules/GameMode.h"
 
 namespace cricket {
@@ -151,6 +155,51 @@ TEST(Celebration, TheBannerThenThePanelComeAndGo) {
     match.run(0.7);
     EXPECT_FALSE(match.shows("inGameLoading"));
     EXPECT_TRUE(GameMode::instance()->status().ballInPlay);
+}
+
+TEST(PauseMenu, EachModeNamesItselfAndOffersOnlyTheCardsItKeeps) {
+    struct Case {
+        PlayMode mode;
+        SuperOverSide side;
+        const char* title;
+        bool battingCard;
+        bool bowlingCard;
+    };
+    const Case cases[] = {
+        {PlayMode::QuickPlay, SuperOverSide::Bat, "QuickPlay", true, true},
+        {PlayMode::T20Cup, SuperOverSide::Bat, "Varenta T20 CUP", true, true},
+        {PlayMode::WorldCup, SuperOverSide::Bat, "World Cup", true, true},
+        {PlayMode::SuperOver, SuperOverSide::Bat, "Super Over", true, false},
+        {PlayMode::SuperOver, SuperOverSide::Bowl, "Super Over", false, true},
+        {PlayMode::SuperChase, SuperOverSide::Bat, "Super Chase", true, false},
+        {PlayMode::TestMatch, SuperOverSide::Bat, "Test Match", true, true},
+    };
+    for (const Case& each : cases) {
+        OnScreen match{Side::User, {.mode = each.mode}};
+        match.toNextBall();
+        // Which side the user takes in a super over is settled before the match; the menu only reads it.
+        GameController::setup.SuperOverMode = each.side;
+        PauseGameScreen::instance()->Hide(false);
+        const std::string mode = fmt::format("mode {} {}", static_cast<int>(each.mode), toText(each.side));
+        EXPECT_THAT(match.wordsIn("pauseMenu"), Contains(each.title)) << mode;
+        EXPECT_EQ(match.shows("pauseBattingCard"), each.battingCard) << mode;
+        EXPECT_EQ(match.shows("pauseBowlingCard"), each.bowlingCard) << mode;
+        EXPECT_EQ(match.shows("declare"), each.mode == PlayMode::TestMatch && GameController::userBats()) << mode;
+    }
+}
+
+TEST(Summaries, ThePremierLeagueNamesEachStage) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 3, "GROUP MATCHES"}, {1, 0, "GROUP MATCHES 1"}, {1, 1, "ELIMINATOR 1"}, {2, 0, "GROUP MATCHES 2"}};
+    OnScreen match{Side::Computer, {.mode = PlayMode::PremierLeague, .overs = 10}};
+    match.toNextBall();
+    for (const auto& [stage, fixture, name] : cases) {
+        GameController::league.PremierLeagueTournamentStage = stage;
+        GameController::league.PremierLeagueMatchIndex = fixture;
+        AfterOverSummary::instance()->ShowMe();
+        EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"Varenta T20 Cup", name})) << stage << " " << fixture;
+        AfterOverSummary::instance()->HideMe();
+    }
 }
 
 }  // namespace
