@@ -2,6 +2,7 @@
 
 #include "data/save/AutoSave.h"
 #include "data/text/Text.h"
+#include "engine/time/Clock.h"
 #include "match/interface/OnScreen.h"
 #include "match/interface/cards/BowlingScorecard.h"
 #include "match/interface/pause/PauseGameScreen.h"
@@ -79,6 +80,39 @@ TEST(Summaries, FollowAMatchThroughBothInnings) {
     match.await("overSummary");
     EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"34/1", "INNINGS COMPLETED", "3.0 OVERS", "12/0",
                                                             "CURRENT RR 12.00\n REQUIRED RR 11.50"}));
+}
+
+TEST(Intro, TheOpenersWalkOutWithTheirCardsAndATapCutsEachWalkShort) {
+    OnScreen match{Side::User};
+    const auto phase = [] { return GameMode::instance()->status().action; };
+    const TeamInfo& batting = GameController::battingTeam();
+    std::set<std::string> cards;
+    bool pausable = false;
+    match.runUntil([&] {
+        for (const std::string& words : match.wordsIn("batsmanIn")) cards.insert(words);
+        pausable = pausable || match.shows("pause");
+        return phase() != InterfacePhase::Intro;
+    });
+    EXPECT_THAT(cards, IsSupersetOf({toUpper(batting.player(GameController::match.StrikerIndex).PlayerName),
+                                     toUpper(batting.player(GameController::match.NonStrikerIndex).PlayerName)}));
+    EXPECT_FALSE(pausable);
+
+    // Each walk lasts a few seconds; a tap hands on to what follows in a moment.
+    constexpr double kAMoment = 1;
+    match.call(kBowled);
+    match.runUntil([&] { return phase() == InterfacePhase::BatsmanOut; });
+    match.run(kAMoment / 4);
+    match.tapPicture();
+    double tapped = clock().now();
+    match.runUntil([&] { return phase() == InterfacePhase::BatsmanIn; });
+    EXPECT_LT(clock().since(tapped), kAMoment);
+    EXPECT_TRUE(match.shows("batsmanIn"));
+
+    match.run(kAMoment / 4);
+    match.tapPicture();
+    tapped = clock().now();
+    match.runUntil([&] { return !match.shows("batsmanIn"); });
+    EXPECT_LT(clock().since(tapped), kAMoment);
 }
 
 TEST(BowlingCard, TheUserPicksAnyoneButTheLastBowlerAndThoseBowledOut) {
