@@ -191,26 +191,28 @@ TEST(Celebration, TheBannerThenThePanelComeAndGo) {
     EXPECT_TRUE(GameMode::instance()->status().ballInPlay);
 }
 
-TEST(PauseMenu, EachModeNamesItselfAndOffersOnlyTheCardsItKeeps) {
+TEST(PauseMenu, EachModeNamesItselfThereAndOnTheStripAndOffersOnlyTheCardsItKeeps) {
     struct Case {
         PlayMode mode;
         SuperOverSide side;
         const char* title;
         bool battingCard;
         bool bowlingCard;
+        const char* strip;
     };
     const Case cases[] = {
-        {PlayMode::QuickPlay, SuperOverSide::Bat, "QuickPlay", true, true},
-        {PlayMode::T20Cup, SuperOverSide::Bat, "Varenta T20 CUP", true, true},
-        {PlayMode::WorldCup, SuperOverSide::Bat, "World Cup", true, true},
-        {PlayMode::SuperOver, SuperOverSide::Bat, "Super Over", true, false},
-        {PlayMode::SuperOver, SuperOverSide::Bowl, "Super Over", false, true},
-        {PlayMode::SuperChase, SuperOverSide::Bat, "Super Chase", true, false},
-        {PlayMode::TestMatch, SuperOverSide::Bat, "Test Match", true, true},
+        {PlayMode::QuickPlay, SuperOverSide::Bat, "QuickPlay", true, true, "#QUICK PLAY"},
+        {PlayMode::T20Cup, SuperOverSide::Bat, "Varenta T20 CUP", true, true, "#VARENTA T20 CUP"},
+        {PlayMode::WorldCup, SuperOverSide::Bat, "World Cup", true, true, "#WORLD CUP"},
+        {PlayMode::SuperOver, SuperOverSide::Bat, "Super Over", true, false, "#SUPER OVER"},
+        {PlayMode::SuperOver, SuperOverSide::Bowl, "Super Over", false, true, "#SUPER OVER"},
+        {PlayMode::SuperChase, SuperOverSide::Bat, "Super Chase", true, false, "#SUPER CHASE"},
+        {PlayMode::TestMatch, SuperOverSide::Bat, "Test Match", true, true, "#TEST MATCH"},
     };
     for (const Case& each : cases) {
         OnScreen match{Side::User, {.mode = each.mode}};
         match.toNextBall();
+        EXPECT_THAT(match.wordsIn("scoreStrip"), Contains(each.strip)) << static_cast<int>(each.mode);
         // Which side the user takes in a super over is settled before the match; the menu only reads it.
         GameController::setup.SuperOverMode = each.side;
         PauseGameScreen::instance()->Hide(false);
