@@ -54,9 +54,13 @@ TEST_F(AnOverHeard, HasTheCrowdTheBatAndTheCommentaryWhenTheyHappenWithoutClippi
 
     int bats = 0;
     int lines = 0;
+    // Before the first run-up the launch's pages may hold every sound behind a house ad, so a click there is heard
+    // late and in part. The over is what is judged.
+    const Line& first = hearing.balls.front();
+    const double overStarts = first.at("at").get<double>() - first.at("seconds").get<double>();
     for (const HeardSound& sound : hearing.sounds) {
         // Such as the menu music, which the match scene stops.
-        if (sound.asked.stoppedAt) continue;
+        if (sound.asked.stoppedAt || sound.askedSeconds < overStarts) continue;
         SCOPED_TRACE(testing::Message() << sound.asked.sound << " at " << sound.askedSeconds << " s");
         ASSERT_TRUE(sound.lateSeconds.has_value());
         ASSERT_TRUE(sound.loudness.has_value());
