@@ -122,13 +122,14 @@ bool TarvikAdManager::ShowRewarded(Action UserReward) {
         return false;
     }
     if (showingRewarded_ || !pacing_.ReadyForNextRewarded()) return false;
+    // Taken, and the next press held off, before it is known whether there is a video.
+    OnRewardComplete = std::move(UserReward);
     pacing_.ExtendRewardedTime();
     AdNetworkBase* network = networkWithVideo(true);
     if (!network) {
         MobileToast::Show("Video Ad not Available!", false);
         return false;
     }
-    OnRewardComplete = std::move(UserReward);
     showingRewarded_ = true;
     ExtendOtherAdFormatsTime();
     network->ShowRewardedAd();
@@ -220,7 +221,7 @@ void TarvikAdManager::ResumeAllBanners() {
 
 void TarvikAdManager::VisitPrivacyPolicy() {
     pacing_.ExtendAppOpenTime();
-    links::open(links::kPrivacyPolicy);
+    links::open(stack_->setup.PrivacyPolicy, links::kPolicyMissing);
 }
 
 void TarvikAdManager::ShowInternetPanel(bool value) {
