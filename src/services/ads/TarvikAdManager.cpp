@@ -207,6 +207,8 @@ void TarvikAdManager::RepositionMREC(AdPosition pos) {
     if (std::exchange(stack_->setup.MrecPos, pos) != pos) stack_->Applovin.mrec.UpdateMrecPosition(pos);
 }
 
+// What was wanted is added to, not overwritten: an app-open ad over the no-internet popup, which has already taken
+// the banner away, would otherwise lose it for good.
 void TarvikAdManager::HideAllBanners() {
     BannerWasActive |= BannerStatus();
     MrecWasActive |= stack_->Applovin.mrec.MrecStatus();
