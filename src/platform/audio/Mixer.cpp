@@ -92,7 +92,8 @@ public:
         channel->loop = loop;
         channel->setVolume(volume);
         channel->samples = cache_.find(sound);
-        if (!channel->samples) queue(sound);
+        // Wanted now, so it goes before whatever is only being read ahead.
+        if (!channel->samples) queue(sound, Urgency::Now);
         runOrHold(*channel);
         return channel->voice;
     }
@@ -147,8 +148,14 @@ private:
         }
     }
 
-    void queue(const std::string& sound) {
-        toDecode_.push_back(sound);
+    enum class Urgency { Soon, Now };
+
+    void queue(const std::string& sound, Urgency urgency = Urgency::Soon) {
+        if (urgency == Urgency::Now) {
+            toDecode_.push_front(sound);
+        } else {
+            toDecode_.push_back(sound);
+        }
         workArrived_.notify_one();
     }
 
