@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh clang-tidy
 [[ -f build/compile_commands.json ]] || cmake --preset release --log-level=WARNING
 # GCC's own warning switches mean nothing to clang; they are not findings.
-run-clang-tidy -p build -quiet -use-color=false -extra-arg=-Wno-unknown-warning-option "${1:-^$PWD/(src|tools)/}"
+run-clang-tidy -p build -quiet -extra-arg=-Wno-unknown-warning-option "${1:-^$PWD/(src|tools)/}"

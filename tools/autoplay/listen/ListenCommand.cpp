@@ -124,7 +124,7 @@ std::vector<CrowdStretch> crowdAlone(const HeardSound& crowd, const std::vector<
     std::vector<CrowdStretch> stretches;
     const auto clip = platform::decodeOgg(files.text(crowd.asked.sound + ".ogg").value_or(""));
     if (!clip || !crowd.lateSeconds) return stretches;
-    const auto start = static_cast<std::size_t>(heardFrom(crowd) * kSampleRate + 0.5);
+    const auto start = static_cast<std::size_t>(std::lround(heardFrom(crowd) * kSampleRate));
     const std::size_t end = crowd.asked.stoppedAt.value_or(heard.frames());
     constexpr std::size_t kStretch = kCrowdStretchSeconds * kSampleRate;
     for (std::size_t from = start; from + kStretch <= end; from += kStretch) {

@@ -113,7 +113,8 @@ void refreshRates() {
     match.PowerPlay = oversBowled < powerPlayOvers();
     match.SlogOvers = oversBowled >= slogOverValue();
     if (team.currentMatchBalls > 0) {
-        match.RunRate = static_cast<float>(team.currentMatchScores * kBallsPerOver / team.currentMatchBalls);
+        const int wholeRunsAnOver = team.currentMatchScores * kBallsPerOver / team.currentMatchBalls;
+        match.RunRate = static_cast<float>(wholeRunsAnOver);
     }
     if (match.currentInnings == 1 && ballsLeft() > 0) {
         const int wholeRunsAnOver = (match.TargetToChase - team.currentMatchScores) * kBallsPerOver / ballsLeft();
