@@ -1,3 +1,4 @@
+#include "content/kit/Kit.h"
 #include "data/storage/StoredKeys.h"
 #include "engine/ui/Button.h"
 #include "frontend/FrontEnd.h"
@@ -94,6 +95,50 @@ TEST_F(Pages, APopupOverAPopupStillGivesThePageBack) {
     EXPECT_EQ(GameController::menu.pageName, "store");
     backKey();
     EXPECT_TRUE(shown("mainPage"));
+}
+
+TEST_F(Pages, ADialogThatNothingOpensYetIsSetUpAsListed) {
+    struct Dialog {
+        std::string_view name;
+        std::string_view title;
+        std::string_view message;
+        std::string_view first;  ///< Empty when that button is hidden.
+        std::string_view second;
+    };
+    constexpr Dialog kDialogs[] = {
+        {"incompletePopup1", "INCOMPLETE MATCH", "You have an unfinished game. Continue it?", "YES", "NO,END IT"},
+        {"toss", "REDO TOSS", "Watch a video to redo the toss?", "YES", "NO"},
+        {"editPopup", "WARNING", "Discard changes?", "YES", "NO"},
+        {"MaxUpgradePopup", "MAX UPGRADE", "Upgrade already maxed.", "OK", ""},
+        {"noVid", "NO VIDEO", "No video available at this time", "", "OK"},
+        {"googlesignin", "GOOGLE SIGNIN", "Please SignIn into your Google Account", "", "OK"},
+        {"FreeRewardsInfo", "REWARDED", "You've won 50 Coins!", "", "OK"},
+        {"FreeTickets", "REWARDED", "You've won 1 Ticket!", "", "OK"},
+    };
+    const auto answer = [](std::string_view button) -> std::string {
+        auto* shownButton = dynamic_cast<kit::FaceButton*>(ui().findShown(button));
+        return shownButton ? shownButton->label().text() : "";
+    };
+    launch();
+    for (const Dialog& dialog : kDialogs) {
+        Popups::instance()->open(dialog.name);
+        EXPECT_EQ(textOf("popupTitle"), dialog.title) << dialog.name;
+        EXPECT_EQ(textOf("popupMessage"), dialog.message) << dialog.name;
+        EXPECT_EQ(answer("popupButton0"), dialog.first) << dialog.name;
+        EXPECT_EQ(answer("popupButton1"), dialog.second) << dialog.name;
+        backKey();
+        EXPECT_TRUE(shown("mainPage")) << dialog.name;
+    }
+
+    // The warning leaves its second button as the dialog before it left it.
+    for (const std::string_view before : {"noVid", "MaxUpgradePopup"}) {
+        Popups::instance()->open(before);
+        Popups::instance()->open("squadWarning");
+        EXPECT_EQ(answer("popupButton0"), "YES");
+        EXPECT_EQ(shown("popupButton1"), before == "noVid") << before;
+        backKey();
+        backKey();
+    }
 }
 
 TEST_F(Pages, OfflineThePlayingAndBuyingDoorsStayShut) {
