@@ -1,9 +1,14 @@
+#include <fmt/core.h>
+
 #include "content/kit/Kit.h"
+#include "data/storage/SavePlayerPrefs.h"
 #include "data/storage/StoredKeys.h"
 #include "engine/ui/Button.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/economy/Store.h"
 #include "frontend/economy/TemporaryStore.h"
+#include "frontend/setup/ModeKeys.h"
+#include "frontend/setup/PlayingXI.h"
 #include "frontend/setup/TossPage.h"
 #include "frontend/shell/NavigationBack.h"
 #include "frontend/shell/Popups.h"
@@ -187,6 +192,59 @@ TEST_F(Pages, ANameTooLongForTheSquadListIsCutForTheMatch) {
     tap("teamNext");
     EXPECT_EQ(mine.player(1).PlayerName, "Bartholome");
     EXPECT_EQ(mine.player(2).PlayerName, "Christophers");
+}
+
+TEST_F(Pages, EachModeTakesItsFeeAndGoesOnToItsToss) {
+    struct Mode {
+        PlayMode mode;
+        int stage;  ///< Of the cup or the world cup.
+        int oversIndex;
+        /// The two lines of the fee's confirmation; empty when nothing is asked before going on.
+        std::string_view length;
+        std::string_view feeLine;
+        int fee;
+        std::string_view paid;
+        std::string_view next;  ///< Empty where the page stays.
+    };
+    using enum PlayMode;
+    constexpr Mode kModes[] = {
+        {T20Cup, 0, 3, "20 OVERS MATCH", "ENTRY FEES: 40 TICKETS", 40, "T20Paid", "tossPage"},
+        {WorldCup, 0, 4, "30 OVERS MATCH", "ENTRY FEES: 60 TICKETS", 60, "WCPaid", "tossPage"},
+        {WorldCup, 1, 4, "", "", 0, "", "tossPage"},
+        {SuperOver, 0, 0, "SUPER OVER CHALLENGE", "ENTRY FEES: 1 TICKET", 0, "", "loading"},
+        {SuperChase, 0, 0, "SUPER OVER CHALLENGE", "ENTRY FEES: 1 TICKET", 0, "", "loading"},
+        {Practice, 0, 0, "", "", 0, "", ""},
+        {TestMatch, 0, 6, "", "", 30, "", "tossPage"},
+    };
+    const auto firstProfile = profile.values;
+    for (const Mode& mode : kModes) {
+        const int number = static_cast<int>(mode.mode);
+        profile.values = firstProfile;
+        launch();
+        tap({"quickPlay", "overs0", "oversNext", "teamNext"});
+        SavePlayerPrefs::SaveUserTickets(100 - tickets(), 0, 0);
+        GameController::setup.PlayModeSelected = mode.mode;
+        GameController::setup.oversSelectedIndex = mode.oversIndex;
+        GameController::cup.TournamentStage = mode.stage;
+        GameController::worldCup.WCTournamentStage = mode.stage;
+        preferences().setInt(keysOf(mode.mode).overs, mode.oversIndex);
+        PlayingXI::instance()->ShowMe();
+
+        tap("elevenContinue");
+        EXPECT_EQ(textOf("feeLength"), mode.length) << number;
+        EXPECT_EQ(textOf("feeAmount"), mode.feeLine) << number;
+        if (!mode.length.empty()) {
+            EXPECT_EQ(tickets(), 100) << number << ": nothing is taken before the fee is confirmed";
+            tap("feeConfirm");
+        }
+        run(5);
+        EXPECT_EQ(tickets(), 100 - mode.fee) << number;
+        EXPECT_EQ(preferences().getInt(fmt::format("{}Refund", number), -1), mode.fee > 0 ? mode.fee : -1) << number;
+        if (!mode.paid.empty()) {
+            EXPECT_EQ(preferences().getInt(mode.paid), 1) << number;
+        }
+        EXPECT_TRUE(shown(mode.next.empty() ? "elevenPage" : mode.next)) << number;
+    }
 }
 
 TEST_F(Pages, ALostTossCanBeRedoneForAVideoAndAWonOneGivesTheChoice) {
