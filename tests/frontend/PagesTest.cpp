@@ -9,6 +9,7 @@
 #include "frontend/economy/TemporaryStore.h"
 #include "frontend/setup/ModeKeys.h"
 #include "frontend/setup/PlayingXI.h"
+#include "frontend/setup/TeamSelection.h"
 #include "frontend/setup/TossPage.h"
 #include "frontend/shell/NavigationBack.h"
 #include "frontend/shell/Popups.h"
@@ -245,6 +246,52 @@ TEST_F(Pages, EachModeTakesItsFeeAndGoesOnToItsToss) {
         }
         EXPECT_TRUE(shown(mode.next.empty() ? "elevenPage" : mode.next)) << number;
     }
+}
+
+TEST_F(Pages, EachModeKeepsItsTeamsLengthAndChoiceUnderItsOwnKeys) {
+    struct Mode {
+        PlayMode mode;
+        int oversIndex;
+        std::string_view teamsKey;
+        std::string_view teams;  ///< As stored.
+        std::string_view chosenKey;
+        int lastPlayed;  ///< 0 where it is left alone.
+    };
+    using enum PlayMode;
+    constexpr Mode kModes[] = {
+        {T20Cup, 3, "TTM", "3", "T20TeamsSelected", 2}, {WorldCup, 4, "wmti", "3", "WCTeamsSelected", 3},
+        {SuperOver, 0, "somti", "3|5", "", 0},          {SuperChase, 0, "scmti", "3|5", "", 0},
+        {TestMatch, 7, "TMTI", "3|5", "", 0},           {Practice, 0, "", "", "", 0},
+    };
+    launch();
+    tap({"quickPlay", "overs0", "oversNext"});
+    for (const Mode& mode : kModes) {
+        const int number = static_cast<int>(mode.mode);
+        preferences().deleteKey("userLastPlayed");
+        preferences().setString("tour", "0&3&3&0&draw");
+        preferences().setInt(keysOf(mode.mode).overs, mode.oversIndex);
+        GameController::levels.CurrentLevelCompleted = 4;
+        MatchSetup& setup = GameController::setup;
+        setup.PlayModeSelected = mode.mode;
+        std::tie(setup.myTeamIndex, setup.opponentTeamIndex) = std::pair{3, 5};
+        TeamSelection::instance()->Continue();
+
+        EXPECT_EQ(setup.oversSelectedIndex, mode.oversIndex) << number;
+        if (!mode.teamsKey.empty()) {
+            const bool asText = mode.teams.find('|') != std::string_view::npos;
+            EXPECT_EQ(
+                asText ? preferences().getString(mode.teamsKey) : std::to_string(preferences().getInt(mode.teamsKey)),
+                mode.teams)
+                << number;
+        }
+        if (!mode.chosenKey.empty()) {
+            EXPECT_EQ(preferences().getInt(mode.chosenKey), 1) << number;
+        }
+        EXPECT_EQ(preferences().getInt("userLastPlayed"), mode.lastPlayed) << number;
+    }
+    EXPECT_EQ(GameController::cup.tournamentStr, "0&3&3&0&draw");
+    EXPECT_EQ(GameController::levels.LevelId, 4);
+    for (const std::string_view unused : {"ETM", "premierleaguemti"}) EXPECT_FALSE(preferences().hasKey(unused));
 }
 
 TEST_F(Pages, ALostTossCanBeRedoneForAVideoAndAWonOneGivesTheChoice) {
