@@ -8,6 +8,7 @@
 #include "frontend/economy/Store.h"
 #include "frontend/economy/TemporaryStore.h"
 #include "frontend/setup/ModeKeys.h"
+#include "frontend/setup/OverSelection.h"
 #include "frontend/setup/PlayingXI.h"
 #include "frontend/setup/TeamSelection.h"
 #include "frontend/setup/TossPage.h"
@@ -193,6 +194,34 @@ TEST_F(Pages, ANameTooLongForTheSquadListIsCutForTheMatch) {
     tap("teamNext");
     EXPECT_EQ(mine.player(1).PlayerName, "Bartholome");
     EXPECT_EQ(mine.player(2).PlayerName, "Christophers");
+}
+
+TEST_F(Pages, QuickPlayStartsAfreshAndALengthNotYetPickedCountsAsTheLongest) {
+    profile.values["Exhibition"] = "an unfinished match";
+    launch();
+    tap("quickPlay");
+    EXPECT_FALSE(preferences().hasKey("Exhibition"));
+    EXPECT_FALSE(pressable("oversNext"));
+    EXPECT_EQ(preferences().getInt("QPOvers"), 2);
+    backKey();
+
+    using enum PlayMode;
+    for (const auto& [mode, key, longest, packages] :
+         {std::tuple{T20Cup, "T20Overs", 3, 2}, {WorldCup, "WCOvers", 5, 3}}) {
+        GameController::setup.PlayModeSelected = mode;
+        OverSelection::instance()->ShowMe();
+        EXPECT_EQ(preferences().getInt(key), longest) << key;
+        EXPECT_EQ(pressable("overs2"), packages == 3) << key;
+        backKey();
+        EXPECT_TRUE(shown("mainPage")) << key;
+    }
+
+    tap("league");
+    EXPECT_EQ(preferences().getInt("PremierLeagueOvers"), 3);
+    tap("overs0");
+    EXPECT_EQ(preferences().getInt("PremierLeagueOvers"), 2);
+    EXPECT_EQ(GameController::setup.oversSelectedIndex, 2);
+    EXPECT_TRUE(pressable("oversNext"));
 }
 
 TEST_F(Pages, EachModeTakesItsFeeAndGoesOnToItsToss) {
