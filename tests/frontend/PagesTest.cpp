@@ -7,6 +7,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/economy/Store.h"
 #include "frontend/economy/TemporaryStore.h"
+#include "frontend/league/InCompleteMatchTwo.h"
 #include "frontend/setup/ModeKeys.h"
 #include "frontend/setup/OverSelection.h"
 #include "frontend/setup/PlayingXI.h"
@@ -426,6 +427,70 @@ TEST_F(Pages, ResettingTheLeagueAsksFirstAndThenLeavesNothing) {
          {"PremierLeague", "PremierLeaguePointsTable", "PremierLeagueMatchIndex", "Tour-PremierLeague"}) {
         EXPECT_FALSE(preferences().hasKey(key)) << key;
     }
+}
+
+TEST_F(Pages, AResetClearsEachTournamentWhateverItsStage) {
+    struct Tournament {
+        PlayMode mode;
+        std::vector<std::pair<std::string_view, PreferenceValue>> progress;
+        std::vector<std::string_view> zeroed;
+        std::string_view next;  ///< Empty where no page opens.
+    };
+    using enum PlayMode;
+    const Tournament tournaments[] = {
+        {T20Cup,
+         {{"tour", "1&3&3&2&&0-1|2-3&&"}, {"tstatus", "QUARTER FINAL"}, {"T20Paid", 1}, {"T20TeamsSelected", 1}},
+         {"T20Paid", "T20TeamsSelected"},
+         ""},
+        {PremierLeague,
+         {{"PremierLeaguePlayOff", "1&8&0&6-2|8-4##"},
+          {"Tour-PremierLeague", "a match"},
+          {"PremierLeaguePaid", 1},
+          {"PremierLeagueTeamsSelected", 1}},
+         {"PremierLeaguePaid", "PremierLeagueTeamsSelected"},
+         "oversPage"},
+        {WorldCup,
+         {{"worldcup", "0|3|2|3$3$|a&b&"},
+          {"wcplayoff", "1&3&0&3-4##"},
+          {"WCPointsTable", "table"},
+          {"WCLeagueMatchIndex", 9},
+          {"WCPaid", 1},
+          {"WCTeamsSelected", 1}},
+         {"WCPaid", "WCTeamsSelected"},
+         "oversPage"},
+    };
+    const auto firstProfile = profile.values;
+    for (const Tournament& tournament : tournaments) {
+        const int number = static_cast<int>(tournament.mode);
+        profile.values = firstProfile;
+        for (const auto& [key, value] : tournament.progress) profile.values[std::string{key}] = value;
+        launch();
+        GameController::setup.PlayModeSelected = tournament.mode;
+        GameController::cup.TournamentStage = 1;
+        GameController::worldCup.WCTournamentStage = 1;
+        InCompleteMatchTwo::showMe();
+        tap("popupButton0");
+
+        for (const auto& [key, value] : tournament.progress) {
+            const bool zeroed = std::ranges::count(tournament.zeroed, key) != 0;
+            EXPECT_EQ(preferences().hasKey(key), zeroed) << number << " " << key;
+            if (zeroed) {
+                EXPECT_EQ(preferences().getInt(key), 0) << number << " " << key;
+            }
+        }
+        EXPECT_EQ(GameController::cup.TournamentStage, tournament.mode == T20Cup ? 0 : 1) << number;
+        EXPECT_EQ(GameController::worldCup.WCTournamentStage, tournament.mode == WorldCup ? 0 : 1) << number;
+        EXPECT_FALSE(shown("mainPage")) << number;
+        if (!tournament.next.empty()) {
+            EXPECT_TRUE(shown(tournament.next)) << number;
+        }
+    }
+    EXPECT_EQ(GameController::cup.tournamentStatus, "LEAGUE MATCH");
+
+    // After the league was reset in its play-offs, it starts again with the choice of the length.
+    tap("oversPageBack");
+    tap("league");
+    EXPECT_TRUE(shown("oversPage"));
 }
 
 TEST_F(Pages, NoDamagedKeyKeepsTheUserFromALeagueMatch) {
