@@ -398,6 +398,20 @@ TEST_F(Pages, ShortOfTicketsTheLeagueOffersAWayToThem) {
     EXPECT_TRUE(shown("mainPage"));
 }
 
+TEST_F(Pages, TheQuickStoresVideoPaysTwoTicketsAndClosesIt) {
+    profile.values["userTickets"] = 19;
+    profile.values["userCoins"] = 250;
+    launch();
+    startLeague();
+    tap("leaguePlay");
+    watchVideo("quickVideo");
+    EXPECT_FALSE(shown("quickStore"));
+    EXPECT_EQ(tickets(), 21);
+    EXPECT_EQ(coins(), 250);
+    tap({"leaguePlay", "elevenContinue"});
+    EXPECT_TRUE(shown("entryFee"));
+}
+
 TEST_F(Pages, AFixturesFeeIsTakenOnceHoweverItIsInterrupted) {
     profile.values["userTickets"] = 45;
     launch();
