@@ -86,6 +86,33 @@ TEST_F(MatchEnd, ALostEliminatorEndsTheLeagueWithTheKnockedOutPopup) {
     EXPECT_TRUE(shown("oversPage"));
 }
 
+TEST_F(MatchEnd, ATieShowsNoMarginAndAWonFinalBringsTheCup) {
+    launch();
+    tap({"quickPlay", "overs0", "oversNext", "teamNext", "elevenContinue"});
+    tossAndStart();
+    dictateMatch(std::nullopt);
+    EXPECT_EQ(textOf("resultLine"), "Match Tied");
+    tap("summaryNext");
+    await("result");
+    EXPECT_EQ(textOf("resultBanner"), "MATCH TIED");
+    EXPECT_EQ(textOf("resultMargin"), "");
+    EXPECT_FALSE(shown("tournamentVerdict"));
+    EXPECT_TRUE(pressable("resultPlayOn"));
+
+    profile.values["PremierLeaguePlayOff"] = "3&0&0&1-2|0-3#2-0#1-0";
+    profile.values["PremierLeagueOvers"] = 2;
+    launch();
+    tap({"league", "playOffPlay", "elevenContinue"});
+    tossAndStart();
+    dictateMatch(Side::User);
+    tap("summaryNext");
+    await("result");
+    EXPECT_EQ(textOf("tournamentVerdict"), "YOU WON THE\nTOURNAMENT!");
+    EXPECT_FALSE(shown("resultBanner"));
+    EXPECT_FALSE(shown("resultPlayOn"));
+    EXPECT_FALSE(League::inProgress());
+}
+
 TEST_F(MatchEnd, EachCrestOpensBesideItsOwnTeamAndQuickPlayCanBeReplayed) {
     profile.values["doubleRewards"] = 1;
     launch();

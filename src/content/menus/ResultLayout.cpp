@@ -94,7 +94,7 @@ void addResultPopup(Scene& scene) {
             .dynamicImage = picture,
             .WinningCupImg = cup,
             .shine = kit::picture(glass, centred({0, 0}, {52, 104}), art("shine")),
-            .MatchStatsSubImg = kit::label(banner, {}, "", display(92)),
+            .MatchStatsSubImg = named(kit::label(banner, {}, "", display(92)), "resultBanner"),
             .PLWon = named(kit::label(banner, stretched(4), "", display(46)), "tournamentVerdict"),
             .matchWonBy = named(kit::label(card, alongTop(52, 172, kMargin), "", display(36)), "resultMargin"),
             .bonusCoins = named(kit::label(purse, stretched(232, 0, kGap, 0), "", display(56, kGold, Align::Left)),
