@@ -25,6 +25,18 @@ protected:
         dictateMatch(winner);
     }
 
+    /// Up to the result of the user's next play-off.
+    void playPlayOff(const char* bracket, Side winner) {
+        profile.values["PremierLeaguePlayOff"] = bracket;
+        profile.values["PremierLeagueOvers"] = 2;
+        launch();
+        tap({"league", "playOffPlay", "elevenContinue"});
+        tossAndStart();
+        dictateMatch(winner);
+        tap("summaryNext");
+        await("result");
+    }
+
     static int matchesPlayed() { return League().leagueStage().record().played(); }
 
     /// Ten bowled, a maiden and a four.
@@ -73,14 +85,7 @@ TEST_F(MatchEnd, AMatchClosedAtItsSummaryResumesThereAndLeavingBooksIt) {
 }
 
 TEST_F(MatchEnd, ALostEliminatorEndsTheLeagueWithTheKnockedOutPopup) {
-    profile.values["PremierLeaguePlayOff"] = "1&8&0&6-2|8-4##";
-    profile.values["PremierLeagueOvers"] = 2;
-    launch();
-    tap({"league", "playOffPlay", "elevenContinue"});
-    tossAndStart();
-    dictateMatch(Side::Computer);
-    tap("summaryNext");
-    await("result");
+    playPlayOff("1&8&0&6-2|8-4##", Side::Computer);
     EXPECT_FALSE(shown("resultPlayOn"));
     tap({"resultExit", "knockedOutClose", "league"});
     EXPECT_TRUE(shown("oversPage"));
@@ -99,14 +104,7 @@ TEST_F(MatchEnd, ATieShowsNoMarginAndAWonFinalBringsTheCup) {
     EXPECT_FALSE(shown("tournamentVerdict"));
     EXPECT_TRUE(pressable("resultPlayOn"));
 
-    profile.values["PremierLeaguePlayOff"] = "3&0&0&1-2|0-3#2-0#1-0";
-    profile.values["PremierLeagueOvers"] = 2;
-    launch();
-    tap({"league", "playOffPlay", "elevenContinue"});
-    tossAndStart();
-    dictateMatch(Side::User);
-    tap("summaryNext");
-    await("result");
+    playPlayOff("3&0&0&1-2|0-3#2-0#1-0", Side::User);
     EXPECT_EQ(textOf("tournamentVerdict"), "YOU WON THE\nTOURNAMENT!");
     EXPECT_FALSE(shown("resultBanner"));
     EXPECT_FALSE(shown("resultPlayOn"));
