@@ -102,6 +102,7 @@ TEST_F(MatchEnd, ATieShowsNoMarginAndAWonFinalBringsTheCup) {
     EXPECT_EQ(textOf("resultBanner"), "MATCH TIED");
     EXPECT_EQ(textOf("resultMargin"), "");
     EXPECT_FALSE(shown("tournamentVerdict"));
+    EXPECT_FALSE(shown("doubledCoins"));
     EXPECT_TRUE(pressable("resultPlayOn"));
 
     playPlayOff("3&0&0&1-2|0-3#2-0#1-0", Side::User);
@@ -126,7 +127,10 @@ TEST_F(MatchEnd, EachCrestOpensBesideItsOwnTeamAndQuickPlayCanBeReplayed) {
     EXPECT_EQ(firstCrest(), FlagHolder::SearchFlagByName(GameController::myTeam().abbrevation));
     EXPECT_EQ(textOf("resultLine"), "You won the match by 10 wickets");
 
-    tap({"summaryNext", "resultPlayOn"});
+    tap("summaryNext");
+    await("result");
+    EXPECT_TRUE(shown("doubledCoins"));
+    tap("resultPlayOn");
     await("oversPage");
     EXPECT_EQ(coins(), 2 * (50 + kEventCoins));
 }

@@ -84,12 +84,14 @@ void addResultPopup(Scene& scene) {
     Widget& buttons = kit::group(card, alongBottom(kButtonHeight, 28));
     kit::FaceButton& replay =
         kit::button(buttons, kit::inRow(1, 2, kDialogButtonSize), {.name = "resultPlayOn", .key = Key::Enter});
+    const kit::Badge doubled = kit::badge(purse, centred({0, 0}, {64, 36}, anchor::kTopRight), "x2", kGood);
+    doubled.plate.name = "doubledCoins";
 
     scene.add<GameOverDisplay>(
         "GameOverDisplay",
         GameOverDisplay::Widgets{
             .holder = holder,
-            .doubleRewards = kit::badge(purse, centred({0, 0}, {64, 36}, anchor::kTopRight), "x2", kGood).plate,
+            .doubleRewards = doubled.plate,
             .TopImage = header,
             .dynamicImage = picture,
             .WinningCupImg = cup,
