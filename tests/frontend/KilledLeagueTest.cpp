@@ -1,0 +1,233 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "autoplay/league/LeagueCommand.h"
+#include "engine/core/Random.h"
+#include "frontend/league/PremierLeague.h"
+#include "frontend/tournament/League.h"
+#include "frontend/tournament/SeasonRecord.h"
+#include "platform/Scratch.h"
+#include "platform/store/ProfileLock.h"
+#include "platform/store/SqliteStore.h"
+
+namespace cricket {
+namespace {
+
+using autoplay::Line;
+using Seconds = std::chrono::duration<double>;
+
+/// How many times the league is killed. A few here; a night's run asks for a hundred through the environment.
+int killsWanted() {
+    const char* asked = std::getenv("CRICKET_LEAGUE_KILLS");
+    return asked ? std::atoi(asked) : 6;
+}
+
+/// What the profile holds between runs: the books that a kill must leave whole.
+struct Books {
+    int fixturesPlayed = 0;  ///< Of the user's league stage: 9 once it is over.
+    int ticketsSpent = 0;
+    int coinsEarned = 0;
+    bool leagueInHand = false;
+
+    static Books of(const std::string& folder) {
+        platform::SqliteStore store{platform::progressFileIn(folder)};
+        const PreferenceMap values = store.load();
+        const auto number = [&values](const char* key) {
+            const auto found = values.find(key);
+            return found == values.end() ? 0 : std::get<int>(found->second);
+        };
+        Books books{.ticketsSpent = number("userSpendTickets"), .coinsEarned = number("userEarnedCoins")};
+        if (const auto season = values.find("PremierLeague"); season != values.end()) {
+            const auto record = SeasonRecord::parse(std::get<std::string>(season->second), League::kTeamCount);
+            books.fixturesPlayed = record ? record->played() : -1;
+            books.leagueInHand = true;
+        }
+        if (values.contains("PremierLeaguePlayOff")) {
+            books.fixturesPlayed = PremierLeague::totalLeagueMatches;
+            books.leagueInHand = true;
+        }
+        return books;
+    }
+};
+
+/// One run of the tool's league in a child process, its lines in a file as they are printed.
+struct LeagueRun {
+    std::vector<Line> lines;
+    bool finished = false;  ///< By itself, and well.
+
+    static LeagueRun play(const std::string& profile, const std::string& linesFile, std::uint64_t seed,
+                          std::optional<Seconds> killAfter) {
+        // Emptied here: a child killed before it gets going must not leave the last one's lines to be read again.
+        std::ofstream{linesFile, std::ios::trunc};
+        const pid_t child = fork();
+        if (child < 0) std::abort();
+        if (child == 0) playIn(profile, linesFile, seed);
+        if (killAfter) {
+            std::this_thread::sleep_for(*killAfter);
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        LeagueRun run;
+        std::ifstream in{linesFile};
+        for (std::string text; std::getline(in, text);) run.lines.push_back(Line::parse(text));
+        run.finished = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        return run;
+    }
+
+    [[noreturn]] static void playIn(const std::string& profile, const std::string& linesFile, std::uint64_t seed) {
+        std::FILE* out = std::fopen(linesFile.c_str(), "a");
+        const auto print = [out](const Line& line) {
+            std::fputs((line.dump() + "\n").c_str(), out);
+            std::fflush(out);
+        };
+        int status = EXIT_SUCCESS;
+        try {
+            autoplay::playLeagueIn(profile, {.seed = seed, .player = {.chaos = true}}, print);
+        } catch (const std::exception& failure) {
+            print({{"event", "failure"}, {"what", failure.what()}});
+            status = EXIT_FAILURE;
+        }
+        _exit(status);
+    }
+
+    /// Whether it reached a match before it died.
+    bool gotOnTheField() const { return has("ball") || has("resume"); }
+
+    bool has(std::string_view event) const {
+        return std::ranges::any_of(lines, [event](const Line& line) { return line["event"] == event; });
+    }
+};
+
+/// The innings and score of a booked ball, or of a resumed match.
+Line scoreOf(const Line& line) {
+    return {{"innings", line["innings"]}, {"score", line["score"]}};
+}
+
+/// Where the match that a run was playing when it died may carry on from.
+struct MatchInHand {
+    /// The last ball booked, or the one before it, which the kill may have caught between booking and saving.
+    std::vector<Line> scores;
+    /// A match killed after its first ball may start again from nothing, as may one that was over but not yet
+    /// settled: its last ball was the one in play.
+    bool mayBeDropped = true;
+
+    static MatchInHand of(const LeagueRun& run) {
+        MatchInHand match;
+        for (const Line& line : run.lines) {
+            const std::string event = line["event"];
+            std::vector<Line>& scores = match.scores;
+            if (event == "match" && !scores.empty()) scores.erase(scores.begin(), scores.end() - 1);
+            if (event == "resume" || event == "ball") scores.push_back(scoreOf(line));
+            if (event == "rebowl" && !scores.empty()) scores.pop_back();
+            match.mayBeDropped = event == "match" || (event == "ball" && scores.size() == 1) ||
+                                 (event != "resume" && event != "ball" && match.mayBeDropped);
+            if (scores.size() > 2) scores.erase(scores.begin());
+        }
+        return match;
+    }
+};
+
+/// The lines of a run in short, to show what it did.
+std::string summaryOf(const LeagueRun& run) {
+    std::string summary;
+    for (const Line& line : run.lines) {
+        summary += line["event"].get<std::string>();
+        if (line.contains("score")) summary += line["score"].dump();
+        summary += " ";
+    }
+    return summary;
+}
+
+std::optional<Line> resumedAt(const LeagueRun& run) {
+    for (const Line& line : run.lines) {
+        if (line["event"] == "resume") return scoreOf(line);
+        if (line["event"] == "ball") return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// The ball that the run was bowling when it died is the most that a kill may cost: the match carries on from the
+/// save.
+void expectTheMatchCarriedOn(const LeagueRun& killed, const LeagueRun& next) {
+    const MatchInHand match = MatchInHand::of(killed);
+    const std::optional<Line> resumed = resumedAt(next);
+    if (match.scores.empty() || (match.mayBeDropped && !resumed)) return;
+    ASSERT_TRUE(resumed) << "the match in hand was not resumed; it stood at " << match.scores.back().dump();
+    EXPECT_TRUE(std::ranges::count(match.scores, *resumed) > 0)
+        << "resumed at " << resumed->dump() << " but last booked " << match.scores.back().dump()
+        << "\n  killed: " << summaryOf(killed) << "\n  next: " << summaryOf(next).substr(0, 400);
+}
+
+/// The fixtures already played stay played, and each has paid one fee; the one in hand may have paid its own.
+void expectTheBooksWhole(const Books& before, const Books& after, int fee) {
+    // The last result clears the league from the profile.
+    if (!after.leagueInHand) return;
+    EXPECT_GE(after.fixturesPlayed, before.fixturesPlayed) << "a fixture was forgotten";
+    EXPECT_GE(after.ticketsSpent, fee * after.fixturesPlayed) << "a fixture was played without its fee";
+    EXPECT_LE(after.ticketsSpent, fee * (after.fixturesPlayed + 1)) << "a fee was paid twice";
+    EXPECT_GE(after.coinsEarned, before.coinsEarned) << "coins earned were taken back";
+}
+
+TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
+    constexpr std::uint64_t kSeed = 3;
+    const ScratchFolder whole;
+    const ScratchFolder killed;
+    const std::string linesFile = whole.path + "/lines";
+
+    // A run left alone gives the fee and how long a league takes.
+    const auto start = std::chrono::steady_clock::now();
+    const LeagueRun alone = LeagueRun::play(whole.path + "/profile", linesFile, kSeed, std::nullopt);
+    const Seconds leagueTime = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(alone.finished && alone.has("league")) << alone.lines.back().dump();
+    const Books rules = Books::of(whole.path + "/profile");
+    const int fee = rules.ticketsSpent / PremierLeague::totalLeagueMatches;
+    ASSERT_GT(fee, 0);
+    ASSERT_EQ(rules.ticketsSpent, fee * PremierLeague::totalLeagueMatches);
+
+    // Kills spread so that the league is about half played by the last of them, each run given time to start up.
+    const int kills = killsWanted();
+    const double startUp = 0.05;
+    Random random{kSeed};
+    Books books = Books::of(killed.path);
+    std::optional<LeagueRun> previous;
+    int killsLanded = 0;
+    for (int attempt = 0; attempt <= kills; ++attempt) {
+        std::optional<Seconds> after;
+        if (attempt < kills)
+            after = Seconds{random.uniform(0, static_cast<float>(startUp + leagueTime.count() / kills))};
+        const LeagueRun run =
+            LeagueRun::play(killed.path, linesFile, kSeed + static_cast<std::uint64_t>(attempt), after);
+        ASSERT_FALSE(run.has("failure")) << run.lines.back().dump();
+        const Books now = Books::of(killed.path);
+        // A kill just after the last result leaves no league to carry on with.
+        const bool overAtTheKill = !run.finished && books.leagueInHand && !now.leagueInHand;
+        expectTheBooksWhole(books, now, fee);
+        if (previous && run.gotOnTheField()) expectTheMatchCarriedOn(*previous, run);
+        if (testing::Test::HasFatalFailure()) return;
+        books = now;
+        if (run.finished) {
+            ASSERT_TRUE(run.has("league"));
+            break;
+        }
+        killsLanded += 1;
+        // A run killed while it started up is judged with the next one that reaches the field.
+        if (run.gotOnTheField()) previous = run;
+        if (overAtTheKill) break;
+    }
+    EXPECT_EQ(killsLanded, kills) << "the league was over before the last kill";
+    EXPECT_EQ(books.ticketsSpent, rules.ticketsSpent) << "one fee for each fixture of the league stage";
+}
+
+}  // namespace
+}  // namespace cricket
