@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "ScoredMatch.h"
 #include "autoplay/Session.h"
+#include "autoplay/match/Audit.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
 
@@ -60,6 +62,24 @@ TEST(Autoplay, AGameInWhichNothingMovesFails) {
         while (true) session.step();
     };
     EXPECT_THAT(sitThrough, ThrowsMessage<Failure>(testing::AllOf(HasSubstr("seed 42"), HasSubstr("nothing moved"))));
+}
+
+TEST(Audit, FindsEveryFigureThatDisagreesWithTheTotal) {
+    using Slip = void (*)();
+    const std::pair<const char*, Slip> slips[] = {
+        {"a run to the striker", [] { GameController::battingTeam().player(0).BatsmanList.RunsScored += 1; }},
+        {"an extra", [] { GameController::battingTeam().currentMatchExtras += 1; }},
+        {"a run against the bowler", [] { GameController::bowler().BowlerList.RunsGiven -= 1; }},
+        {"a ball to the bowler", [] { GameController::bowler().BowlerList.BallsBowled += 1; }},
+    };
+    for (const auto& [what, slip] : slips) {
+        ScoredMatch match;
+        match.play({kFour, kWide, runs(1), kNoBall});
+        Audit audit;
+        ASSERT_EQ(audit.ballBooked({}), std::nullopt);
+        slip();
+        EXPECT_NE(audit.ballBooked({}), std::nullopt) << what;
+    }
 }
 
 Line book(int wickets, const std::string& rest = "") {
