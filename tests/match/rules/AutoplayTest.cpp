@@ -8,6 +8,7 @@
 #include "autoplay/match/Audit.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
+#include "platform/OffscreenView.h"
 
 namespace cricket::autoplay {
 namespace {
@@ -16,9 +17,10 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 /// The tool itself fails a match that stalls, logs an error or breaks a law.
-std::vector<Line> linesOf(const MatchOptions& options) {
+std::vector<Line> linesOf(const MatchOptions& options, const std::function<void()>& afterEachStep = {}) {
     std::vector<Line> lines;
-    playMatch(options, [&lines](const Line& line) { lines.push_back(line); });
+    playMatch(
+        options, [&lines](const Line& line) { lines.push_back(line); }, afterEachStep);
     lines.back().erase("wallSeconds");
     return lines;
 }
@@ -52,6 +54,26 @@ TEST(Autoplay, TheSameSeedGivesTheSameLines) {
     EXPECT_NE(linesOf(options), first);
     --options.seed;
     EXPECT_EQ(linesOf(options), first);
+}
+
+TEST(Autoplay, DrawingChangesNothingInTheMatch) {
+    // Every frame through the intro and the first balls, where meshes, poses and glyphs are first made; then one in
+    // ten, to keep the test short.
+    constexpr int kEveryFrameUntil = 1500;
+    constexpr int kThenOneIn = 10;
+    const MatchOptions options{
+        .mode = PlayMode::SuperOver, .overs = 3, .seed = 12, .replays = true, .player = {.chaos = true}};
+    const std::vector<Line> unseen = linesOf(options);
+    std::optional<platform::OffscreenView> view;
+    int frames = 0;
+    int drawn = 0;
+    const std::vector<Line> seen = linesOf(options, [&] {
+        if (++frames > kEveryFrameUntil && frames % kThenOneIn != 0) return;
+        if (!view) view.emplace(160, 90, 1);
+        drawn += view->draw().drawCalls > 0 ? 1 : 0;
+    });
+    EXPECT_GT(drawn, kEveryFrameUntil) << "the match should have been on screen";
+    EXPECT_EQ(seen, unseen);
 }
 
 TEST(Autoplay, AGameInWhichNothingMovesFails) {
