@@ -195,9 +195,10 @@ TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
     ASSERT_GT(fee, 0);
     ASSERT_EQ(rules.ticketsSpent, fee * PremierLeague::totalLeagueMatches);
 
-    // Kills spread so that the league is about half played by the last of them, each run given time to start up.
+    // Each run lives for a random time of up to its start-up and a share of a whole league, so that the kills fall
+    // all through the league: in the menus, the toss, the loading, the intro, the play and the result screens.
     const int kills = killsWanted();
-    const double startUp = 0.05;
+    constexpr double kStartUpSeconds = 0.05;
     Random random{kSeed};
     Books books = Books::of(killed.path);
     std::optional<LeagueRun> previous;
@@ -205,7 +206,7 @@ TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
     for (int attempt = 0; attempt <= kills; ++attempt) {
         std::optional<Seconds> after;
         if (attempt < kills)
-            after = Seconds{random.uniform(0, static_cast<float>(startUp + leagueTime.count() / kills))};
+            after = Seconds{random.uniform(0, static_cast<float>(kStartUpSeconds + leagueTime.count() / kills))};
         const LeagueRun run =
             LeagueRun::play(killed.path, linesFile, kSeed + static_cast<std::uint64_t>(attempt), after);
         ASSERT_FALSE(run.has("failure")) << run.lines.back().dump();
@@ -214,7 +215,7 @@ TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
         const bool overAtTheKill = !run.finished && books.leagueInHand && !now.leagueInHand;
         expectTheBooksWhole(books, now, fee);
         if (previous && run.gotOnTheField()) expectTheMatchCarriedOn(*previous, run);
-        if (testing::Test::HasFatalFailure()) return;
+        if (testing::Test::HasFailure()) return;
         books = now;
         if (run.finished) {
             ASSERT_TRUE(run.has("league"));
