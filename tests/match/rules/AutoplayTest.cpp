@@ -93,6 +93,8 @@ TEST(Audit, FindsEveryFigureThatDisagreesWithTheTotal) {
         {"an extra", [] { GameController::battingTeam().currentMatchExtras += 1; }},
         {"a run against the bowler", [] { GameController::bowler().BowlerList.RunsGiven -= 1; }},
         {"a ball to the bowler", [] { GameController::bowler().BowlerList.BallsBowled += 1; }},
+        {"a wicket to the batsman at the other end",
+         [] { GameController::battingTeam().player(1).BatsmanList.Status = "run out"; }},
     };
     for (const auto& [what, slip] : slips) {
         ScoredMatch match;
