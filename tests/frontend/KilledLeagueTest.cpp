@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -67,8 +68,8 @@ struct LeagueRun {
 
     static LeagueRun play(const std::string& profile, const std::string& linesFile, std::uint64_t seed,
                           std::optional<Seconds> killAfter) {
-        // Emptied here: a child killed before it gets going must not leave the last one's lines to be read again.
-        std::ofstream{linesFile, std::ios::trunc};
+        // Removed here: a child killed before it gets going must not leave the last one's lines to be read again.
+        std::filesystem::remove(linesFile);
         const pid_t child = fork();
         if (child < 0) std::abort();
         if (child == 0) playIn(profile, linesFile, seed);
