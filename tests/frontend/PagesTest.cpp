@@ -56,6 +56,29 @@ TEST_F(Pages, TheBackKeyRetracesEveryStepAndNoButtonIsDead) {
     EXPECT_EQ(tickets(), 20);
 }
 
+TEST_F(Pages, ThePlayOffsGoBackToTheMainPageAndAFinishedMatchWaitsForAnAnswer) {
+    profile.values["PremierLeaguePlayOff"] = "1&8&0&6-2|8-4##";
+    launch();
+    tap("league");
+    backKey();
+    EXPECT_TRUE(shown("mainPage"));
+
+    tap({"league", "playOffPlay", "elevenContinue"});
+    await("tossPage");
+    backKey();
+    EXPECT_TRUE(shown("tossPage"));
+    tossAndStart();
+    dictateMatch(Side::User);
+    backKey();
+    EXPECT_TRUE(shown("summary"));
+    tap("summaryNext");
+    await("result");
+    backKey();
+    EXPECT_TRUE(shown("result"));
+    tap("resultPlayOn");
+    await("playOffs");
+}
+
 TEST_F(Pages, APopupOverAPopupStillGivesThePageBack) {
     launch();
     tap("openStore");
@@ -108,6 +131,17 @@ TEST_F(Pages, QuickPlayIsPlayedAsItWasSetUp) {
     EXPECT_EQ(GameController::match.totalOvers, 5);
     EXPECT_EQ(preferences().getString("ETM"), "2|0");
     EXPECT_EQ(GameController::userBats(), GameController::setup.meFirstBatting);
+}
+
+TEST_F(Pages, ANameTooLongForTheSquadListIsCutForTheMatch) {
+    launch();
+    tap({"quickPlay", "overs0", "oversNext"});
+    TeamInfo& mine = GameController::myTeam();
+    mine.player(1).PlayerName = "Bartholomewxy";
+    mine.player(2).PlayerName = "Christophers";
+    tap("teamNext");
+    EXPECT_EQ(mine.player(1).PlayerName, "Bartholome");
+    EXPECT_EQ(mine.player(2).PlayerName, "Christophers");
 }
 
 TEST_F(Pages, ALostTossCanBeRedoneForAVideoAndAWonOneGivesTheChoice) {

@@ -27,6 +27,11 @@ TEST(PointsTable, SortsByPointsThenRateAndKeepsLevelTeamsInOrder) {
     table.SavePlayerDetails({4, 110, 10}, {3, 100, 10});
     table.SavePlayerDetails({5, 150, 10}, {2, 100, 10});
     EXPECT_THAT(table.SortPointsTable(), ElementsAre(5, 4, 0, 1, 3, 2));
+
+    // Swapping the leader up from the bottom would carry the first of two level teams below the second.
+    PointsTable leaderLast(4);
+    leaderLast.SavePlayerDetails({3, 120, 10}, {2, 100, 10});
+    EXPECT_THAT(leaderLast.SortPointsTable(), ElementsAre(3, 0, 1, 2));
 }
 
 TEST(PointsTable, RefusesWhatIsCutShortOrDoesNotAddUp) {

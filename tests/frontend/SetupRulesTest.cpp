@@ -1,8 +1,11 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "data/GameController.h"
 #include "data/storage/StoredKeys.h"
 #include "data/teams/GUIDelta.h"
+#include "engine/core/Random.h"
 #include "frontend/setup/SquadCheck.h"
 #include "frontend/setup/TeamChoice.h"
 #include "frontend/setup/Toss.h"
@@ -85,6 +88,25 @@ TEST_F(SetupRules, TheFirstFaultInEitherElevenIsReported) {
     EXPECT_EQ(findSquadFault(mine, &theirs), "Please choose your team's wicket keeper.");
     theirs.player(9).isCaptain = theirs.player(10).isCaptain = true;
     EXPECT_EQ(findSquadFault(mine, &theirs), "There should be only one captain in opponent team");
+}
+
+TEST(Toss, HeadsTakesFiftyOneDrawsInAHundredAndTheComputerBatsOnHalfItsWins) {
+    // Each seed is drawn twice: once for the raw number, once through the toss.
+    std::set<int> edgesSeen;
+    for (std::uint64_t seed = 1; edgesSeen.size() < 4 && seed < 100'000; ++seed) {
+        Random raw{seed};
+        Random coin{seed};
+        const int draw = raw.range(0, 100);
+        EXPECT_EQ(flipCoin(coin) == CoinSide::Heads, draw <= 50) << draw;
+        if (draw == 50 || draw == 51) edgesSeen.insert(draw);
+
+        Random rawCall{seed};
+        Random call{seed};
+        const int choice = rawCall.range(0, 4);
+        EXPECT_EQ(computerElectsToBat(call), choice <= 1) << choice;
+        if (choice == 1 || choice == 2) edgesSeen.insert(100 + choice);
+    }
+    EXPECT_EQ(edgesSeen.size(), 4U);
 }
 
 TEST(Toss, OnlyASteepUpwardSwipeFlipsTheCoin) {

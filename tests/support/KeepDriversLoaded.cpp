@@ -3,4 +3,10 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The window's system bus connection keeps a buffer that is only let go when the bus library shuts down, which
+// SDL leaves to the process's end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif

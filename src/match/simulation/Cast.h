@@ -12,6 +12,7 @@
 #include "match/simulation/bowling/PitchingSpot.h"
 #include "match/simulation/fielding/BoundaryFetch.h"
 #include "match/simulation/replay/Replays.h"
+#include "match/simulation/review/Reviews.h"
 #include "match/simulation/staging/LiveCamera.h"
 #include "match/simulation/staging/Staging.h"
 
@@ -39,7 +40,7 @@ struct Cast {
     Running running{play};
 
     DeadBall deadBall{play, controller};
-    MainUmpire umpire{play, deadBall};
+    MainUmpire umpire{play, deadBall, reviews};
     LineCalls lineCalls{play, deadBall, running};
 
     FieldPlacement placement{play};
@@ -53,6 +54,7 @@ struct Cast {
     LiveCamera liveCamera{play};
     ReplayCamera replayCamera{play};
     Replays replays{play, controller, replayCamera, deadBall, placement};
+    Reviews reviews{play, deadBall, replays};
     Staging staging{play};
     Pause pause{play};
 };

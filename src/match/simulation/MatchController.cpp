@@ -187,6 +187,7 @@ void MatchController::update() {
         case DeliveryPhase::Idle:
         case DeliveryPhase::Held: break;
     }
+    if (play.replayMode) cast_->reviews.watchTheBall();
     UpdatePreview(play);
 }
 

@@ -14,7 +14,9 @@ namespace cricket {
 class MatchCameras;
 class MatchRules;
 class MatchScreens;
+class ReviewScreens;
 struct Field;
+struct ReviewStage;
 
 namespace sim {
 struct Cast;
@@ -32,6 +34,7 @@ public:
     /// Must be called while the scene is being built. Both must last as long as the scene.
     void connect(MatchRules& rules, MatchScreens& screens);
     void connect(MatchCameras& cameras);
+    void connect(ReviewScreens& screens, const ReviewStage& stage);
 
     // From ball to ball.
     void NewInnings();
@@ -76,6 +79,12 @@ public:
     void SkipReplay();
     void SkipStumpingReplay() { SkipReplay(); }
     void SkipThirdUmpireRunoutReplay() { SkipReplay(); }
+
+    // Reviews.
+    /// The answer to a review's request: `taken` starts the review, otherwise the decision on the field is booked.
+    void reviewAnswered(bool taken);
+    /// A review is being asked for or played.
+    bool underReview() const;
 
     // Around the play.
     void initGameIntro();

@@ -17,6 +17,18 @@ void MatchController::connect(MatchCameras& cameras) {
     cast_->play.cameras = &cameras;
 }
 
+void MatchController::connect(ReviewScreens& screens, const ReviewStage& stage) {
+    cast_->reviews.connect(screens, stage);
+}
+
+void MatchController::reviewAnswered(bool taken) {
+    cast_->reviews.reviewAnswered(taken);
+}
+
+bool MatchController::underReview() const {
+    return cast_->reviews.underReview();
+}
+
 void MatchController::ResetFielders() {
     cast_->placement.ResetFielders();
 }

@@ -1,3 +1,4 @@
+#include "data/save/AutoSave.h"
 #include "engine/graphics/Trail.h"
 #include "match/interface/OnScreen.h"
 #include "match/interface/controls/BattingControls.h"
@@ -49,6 +50,16 @@ TEST(BowlingControls, TheMetersReadAsTheUserStopsThem) {
         EXPECT_NEAR(isSpin(each.type) ? delivery.BowlingAngle : delivery.BowlingSwing, each.movement, 0.01F)
             << "case " << &each - cases;
     }
+}
+
+TEST(BowlingControls, InPracticeTheBallComesWithNoMetersAndNoPause) {
+    OnScreen match{Side::User, {.mode = PlayMode::Practice}};
+    GameController::delivery.BowlingSpeed = 0;
+    // Practice waits to be asked for each ball.
+    GameMode::instance()->BowlNextBall();
+    match.runUntil([] { return GameController::delivery.BowlingSpeed > 0; });
+    EXPECT_FALSE(match.shows("bowlingControls"));
+    EXPECT_FALSE(match.shows("pause"));
 }
 
 TEST(BowlingControls, TheComputerMostlyBowlsStraightAndRarelyOversteps) {
@@ -170,6 +181,28 @@ TEST(TrajectoryView, SwitchedOnItReplaysEachOverAndHandsBack) {
         EXPECT_TRUE(GameMode::instance()->status().ballInPlay);
         EXPECT_EQ(clock().timeScale(), 1);
     }
+}
+
+TEST(TrajectoryView, ABallTakenBackNeverLeavesLessThanNoneAndAnEmptyViewClosesAtOnce) {
+    OnScreen match{Side::Computer};
+    BallSimulationManager& view = *BallSimulationManager::instance();
+    view.switchOn();
+    view.SetTempData({90, 20, 2.15F, 14, 0, 0});
+    match.call({.runsScored = 1});
+    ASSERT_EQ(view.recording().balls.size(), 1U);
+    for (int rebowl = 0; rebowl < 3; ++rebowl) view.takeBackLastBall();
+    EXPECT_TRUE(view.recording().balls.empty());
+    EXPECT_EQ(AutoSave::trajectory.noOfBallDataSetted, "0");
+
+    view.SetTempData({90, 20, 2.15F, 14, 0, 0});
+    match.call({.runsScored = 1});
+    EXPECT_EQ(AutoSave::trajectory.noOfBallDataSetted, "1") << "the count starts again from none";
+    view.takeBackLastBall();
+
+    view.StartBallSimulation();
+    EXPECT_FALSE(view.isShowing());
+    EXPECT_EQ(ui().findShown("trajectoryLegend"), nullptr);
+    EXPECT_EQ(clock().timeScale(), 1);
 }
 
 TEST(HideObjects, RemovesGrandchildrenAndKeepsChildren) {

@@ -28,6 +28,34 @@ TEST(Flight, LandsOnTheSpotAndCrossesTheCreaseWhereForecastAtAnyStepLength) {
     }
 }
 
+bool isFinite(Vec3 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+TEST(Flight, StaysRealWhateverTheSpotAndTheTurn) {
+    const Vec3 release{0, 0, -8.8F};
+    struct Case {
+        Vec3 spot;
+        float spin;
+        bool fullToss;
+    };
+    // At the bowler's feet, square of him, turned square off the pitch, and a full toss from nowhere.
+    for (const Case& each :
+         {Case{release, 0, false}, Case{{3, 0, -8.8F}, 0, false}, Case{{0, 0, 5}, 90, false},
+          Case{{0, 0, 5}, -90, false}, Case{{0.2F, 0, -8.8F}, 0, true}, Case{{0, 0, 10}, 90, true}}) {
+        const Delivery delivery{.origin = release,
+                                .spot = each.spot,
+                                .bowlingSpeed = 6,
+                                .spinValue = each.spin,
+                                .IsFullTossBall = each.fullToss};
+        const Flight flight = FindBowlingParameters(delivery);
+        EXPECT_TRUE(isFinite(flight.position) && std::isfinite(flight.arc.degreesPerSecond));
+        EXPECT_TRUE(std::isfinite(delivery.xAtCreaseLine()) && std::isfinite(delivery.xAtStumps()));
+        EXPECT_TRUE(std::isfinite(delivery.ballHeightAtStump()));
+        EXPECT_TRUE(isFinite(predictDelivery(flight, delivery, 10)));
+    }
+}
+
 TEST(ComputerBowling, TriesOneYorkerAnOverAtMostEvenAcrossARestart) {
     Nets nets;
     Random random{1};

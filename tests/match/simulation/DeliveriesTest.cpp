@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
@@ -17,11 +19,30 @@ std::string kindOf(const BallReport& ball) {
     return result.extraRun > 0 ? "byes" : fmt::format("{} runs", result.runsScored);
 }
 
+/// A long run for measuring rates can be asked for through NETS_BALLS; the suite bowls a slice.
+int ballsToBowl(int slice) {
+    const char* asked = std::getenv("NETS_BALLS");
+    return asked ? std::max(std::atoi(asked), 1) : slice;
+}
+
+std::set<std::string> kindsIn(const std::map<std::string, int>& tally) {
+    std::set<std::string> kinds;
+    for (const auto& [kind, count] : tally) kinds.insert(kind);
+    return kinds;
+}
+
+void printRates(const std::map<std::string, int>& tally, int balls) {
+    for (const auto& [kind, count] : tally) {
+        fmt::print("{:>10}: {:6} ({:.2f} in 100)\n", kind, count, 100.0 * count / balls);
+    }
+}
+
 TEST(Deliveries, EveryBallEndsOnceAndEveryKindOfResultArises) {
     Nets nets;
     Random random{7};
-    std::set<std::string> seen;
-    for (int index = 0; index < 4000; ++index) {
+    std::map<std::string, int> seen;
+    const int balls = ballsToBowl(4000);
+    for (int index = 0; index < balls; ++index) {
         if (index % kBallsPerOver == 0) nets.match().NewOver();
         GameController::setup.difficultyMode = static_cast<Difficulty>(index % 3);
         GameController::delivery.canShowReplay = random.chance(0.2F);
@@ -35,11 +56,13 @@ TEST(Deliveries, EveryBallEndsOnceAndEveryKindOfResultArises) {
         if (ball.result.isWicket == 1 && (plan.overstep || ball.freeHit)) {
             ASSERT_EQ(ball.result.wicketType, WicketType::RunOut) << "ball " << index;
         }
-        seen.insert(kindOf(ball));
+        ++seen[kindOf(ball)];
+        if (ball.freeHit) ++seen["free hit"];
     }
-    EXPECT_THAT(seen, testing::IsSupersetOf({"0 runs", "1 runs", "2 runs", "3 runs", "4 runs", "6 runs", "wide",
-                                             "no-ball", "byes", "wicket 1", "wicket 2", "wicket 3", "wicket 5",
-                                             "wicket 6", "run out 0", "run out 1"}));
+    printRates(seen, balls);
+    EXPECT_THAT(kindsIn(seen), testing::IsSupersetOf({"0 runs", "1 runs", "2 runs", "3 runs", "4 runs", "6 runs",
+                                                      "wide", "no-ball", "free hit", "byes", "wicket 1", "wicket 2",
+                                                      "wicket 3", "wicket 5", "wicket 6", "run out 0", "run out 1"}));
 }
 
 TEST(Deliveries, AWellTimedShotMeetsTheBallOnTheBlade) {
@@ -51,7 +74,8 @@ TEST(Deliveries, AWellTimedShotMeetsTheBallOnTheBlade) {
         gap = glm::distance(nets.match().ballPosition(), nets.field().striker.batSweetSpot->position());
     };
     int middled = 0;
-    for (int index = 0; index < 300; ++index) {
+    const int balls = ballsToBowl(300);
+    for (int index = 0; index < balls; ++index) {
         BallPlan plan = anyBall(random);
         plan.batting = Side::User;
         plan.bowling = Side::Computer;
@@ -60,34 +84,51 @@ TEST(Deliveries, AWellTimedShotMeetsTheBallOnTheBlade) {
         gap = -1;
         if (nets.bowl(plan).contact == Contact::Bat && gap < 0.25F) ++middled;
     }
-    EXPECT_GE(middled, 270);
+    fmt::print("middled {} of {}\n", middled, balls);
+    EXPECT_GE(middled, balls * 9 / 10);
 }
 
 TEST(Deliveries, AStraightBallLeftAloneHitsPadOrStumps) {
     Nets nets;
-    for (const Hand hand : {Hand::Right, Hand::Left}) {
-        for (const float length : {7.5F, 8.5F, 9.5F, 11.F}) {
-            const BallReport ball = nets.bowl({.hand = hand, .spot = Vec2{0, length}});
-            EXPECT_THAT(ball.contact, testing::AnyOf(Contact::Pad, Contact::Stumps)) << length;
-            EXPECT_EQ(ball.shot, "bt6Leave");
+    for (const BowlingType type :
+         {BowlingType::Fast, BowlingType::Medium, BowlingType::OffSpin, BowlingType::LegSpin}) {
+        for (const StumpSide side : {StumpSide::Left, StumpSide::Right}) {
+            for (const auto& [arm, hand] : {std::pair{Hand::Right, Hand::Right},
+                                            {Hand::Left, Hand::Left},
+                                            {Hand::Right, Hand::Left},
+                                            {Hand::Left, Hand::Right}}) {
+                for (const float length : {7.5F, 8.5F, 9.5F, 11.F}) {
+                    const BallReport ball =
+                        nets.bowl({.type = type, .arm = arm, .hand = hand, .side = side, .spot = Vec2{0, length}});
+                    EXPECT_THAT(ball.contact, testing::AnyOf(Contact::Pad, Contact::Stumps))
+                        << length << " m, " << static_cast<int>(type) << ", side " << static_cast<int>(side);
+                    EXPECT_EQ(ball.shot, "bt6Leave");
+                }
+            }
         }
     }
 }
 
 TEST(Deliveries, TheComputerBowlsOneToEightWidesInAHundred) {
-    Nets nets;
-    Random random{5};
-    int wides = 0;
-    for (int index = 0; index < 1000; ++index) {
-        if (index % kBallsPerOver == 0) nets.match().NewOver();
-        BallPlan plan = anyBall(random);
-        plan.batting = Side::User;
-        plan.bowling = Side::Computer;
-        plan.shuffle = 0;
-        wides += nets.bowl(plan).wide ? 1 : 0;
+    // Played at, a wide ball is often reached; left alone, each one is called. Both must stay in bounds.
+    for (const bool playsAtIt : {true, false}) {
+        Nets nets;
+        Random random{5};
+        int wides = 0;
+        const int balls = ballsToBowl(1000);
+        for (int index = 0; index < balls; ++index) {
+            if (index % kBallsPerOver == 0) nets.match().NewOver();
+            BallPlan plan = anyBall(random);
+            plan.batting = Side::User;
+            plan.bowling = Side::Computer;
+            plan.shuffle = 0;
+            if (!playsAtIt) plan.swipe.reset();
+            wides += nets.bowl(plan).wide ? 1 : 0;
+        }
+        fmt::print("wides {} of {}, {}\n", wides, balls, playsAtIt ? "played at" : "left alone");
+        EXPECT_GE(wides, balls / 100) << playsAtIt;
+        EXPECT_LE(wides, balls * 8 / 100) << playsAtIt;
     }
-    EXPECT_GE(wides, 10);
-    EXPECT_LE(wides, 80);
 }
 
 TEST(Deliveries, WhatBeatsTheKeeperRunsAwayForExtras) {
@@ -123,17 +164,38 @@ TEST(Deliveries, AFreeHitOutlastsWidesAndEndsWithTheNextFairBall) {
     EXPECT_EQ(nets.bowl(yorker).result.wicketType, WicketType::Bowled);
 }
 
+/// To the deep fielder at long leg, for as many as the batsmen dare.
+BallPlan glance(int runs) {
+    return {.spot = Vec2{0, 7}, .swipe = Swipe{45, false, -2}, .runs = runs};
+}
+
+TEST(Deliveries, AFreeHitEndsWithItsBallHoweverThatBallEnds) {
+    const BallPlan yorker{.spot = Vec2{-0.05F, 9}};
+    const BallPlan straightDrive{.spot = Vec2{0, 7}, .swipe = Swipe{270, true}};
+    // Bowled and not out, a single, and a four.
+    for (const auto& [freeHit, runs] : {std::pair{yorker, 0}, {glance(1), 1}, {straightDrive, 4}}) {
+        Nets nets;
+        BallPlan noBall = yorker;
+        noBall.overstep = true;
+        nets.bowl(noBall);
+        const BallReport taken = nets.bowl(freeHit);
+        ASSERT_TRUE(taken.freeHit);
+        EXPECT_EQ(taken.result,
+                  (BallResult{.validBall = 1, .canCountBall = 1, .runsScored = runs, .isBoundary = runs == 4}));
+        EXPECT_FALSE(nets.match().lineFreeHit());
+
+        const BallReport next = nets.bowl(yorker);
+        EXPECT_FALSE(next.freeHit);
+        EXPECT_EQ(next.result.wicketType, WicketType::Bowled) << "a lawful wicket stands after " << runs;
+    }
+}
+
 TEST(Deliveries, ANoBallThatWinsTheMatchEarnsNoFreeHit) {
     Nets nets;
     GameController::match.currentInnings = 1;
     GameController::match.TargetToChase = 1;
     nets.bowl({.overstep = true, .spot = Vec2{-0.5F, 6}});
     EXPECT_FALSE(nets.match().lineFreeHit());
-}
-
-/// To the deep fielder at long leg, for as many as the batsmen dare.
-BallPlan glance(int runs) {
-    return {.spot = Vec2{0, 7}, .swipe = Swipe{45, false, -2}, .runs = runs};
 }
 
 TEST(Deliveries, BatsmenMakeTheRunsThatAreThereAndNoMoreThanTheyNeed) {

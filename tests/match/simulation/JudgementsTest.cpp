@@ -65,6 +65,13 @@ TEST(KeepersTake, GoesByHowFarTheBallPassesFromHim) {
         EXPECT_EQ(take.clip, clip);
         EXPECT_EQ(take.withinReach, taken) << clip;
     }
+    // A ball running square past him is far out of reach, not nowhere.
+    for (const float heading : {0.F, 180.F}) {
+        const KeepersTake take =
+            chooseKeepersTake({.position = {0, 1, 6}, .ballAngle = heading}, {0, 0, 17}, false, false);
+        EXPECT_TRUE(std::isfinite(take.offsetX));
+        EXPECT_FALSE(take.withinReach);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,11 @@ namespace cricket::autoplay {
 
 void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
+void pictureReviewsAndCameras(Gallery& gallery);
 void pictureClips(Gallery& gallery);
+/// Stills from every place where the game parks a camera, with everyone on the field.
+void pictureFixedViews(Gallery& gallery);
+void picturePlays(Gallery& gallery);
 void pictureServices(Gallery& gallery);
 
 struct Chapter {
@@ -18,9 +22,8 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"menus", pictureMenus},
-    {"match", pictureMatchScreens},
-    {"clips", pictureClips},
+    {"menus", pictureMenus},       {"match", pictureMatchScreens}, {"reviews", pictureReviewsAndCameras},
+    {"clips", pictureClips},       {"views", pictureFixedViews},   {"plays", picturePlays},
     {"services", pictureServices},
 };
 

@@ -9,6 +9,7 @@
 #include "autoplay/match/MatchLog.h"
 #include "autoplay/player/MatchPlayer.h"
 #include "data/GameController.h"
+#include "platform/pictures/PictureFiles.h"
 
 namespace cricket::autoplay {
 namespace {
@@ -31,6 +32,16 @@ void Gallery::frame(Session& session) const {
 void Gallery::shoot(std::string_view name) {
     const std::string file = fmt::format("{}/screens/{}.png", folder_, name);
     view_.save(file);
+    sink_({{"event", "picture"}, {"file", file}});
+}
+
+Bitmap Gallery::capture() {
+    return view_.capture();
+}
+
+void Gallery::keep(const Bitmap& picture, std::string_view name) {
+    const std::string file = fmt::format("{}/screens/{}.png", folder_, name);
+    if (!platform::savePng(picture, file)) throw Failure(fmt::format("The picture {} could not be written", file));
     sink_({{"event", "picture"}, {"file", file}});
 }
 

@@ -37,6 +37,10 @@ public:
     void frame(Session& session) const;
     /// Writes the screen as it is now to screens/<name>.png.
     void shoot(std::string_view name);
+    /// The screen as it is now, to be kept or not once it is known what it shows.
+    Bitmap capture();
+    /// Writes a picture taken earlier to screens/<name>.png.
+    void keep(const Bitmap& picture, std::string_view name);
 
     /// Plays such matches, seed after seed, and pictures each sighting the first time it turns up. `eachStep` may
     /// meddle. Throws `Failure` if one never does.

@@ -2,6 +2,7 @@
 
 #include "autoplay/Visitor.h"
 #include "data/GameController.h"
+#include "engine/storage/Preferences.h"
 #include "frontend/tournament/League.h"
 #include "frontend/tournament/MatchOutcome.h"
 
@@ -84,13 +85,33 @@ public:
         bookLeagueMatches({-9, 24, 5, 31});
         look("league");
         visit({"openPointsTable"}, "points-table");
-        visit({"pointsTableBack", "leagueReset"}, "reset-popup");
-        visit({"popupButton1", "leaguePlay"}, "quick-store");
+        tap("pointsTableBack");
+        profile.values["PremierLeaguePointsTable"] = "1&1&";
+        launch();
+        visit({"league"}, "table-rebuilt");
+        visit({"popupButton1", "leagueReset"}, "reset-popup");
+        tap("popupButton1");
+        shortOfTicketsAndCoins();
+        visit({"leaguePlay"}, "quick-store");
         visit({"quickPack", "leaguePlay", "quickPack", "leaguePlay", "elevenContinue"}, "entry-fee");
         tap({"feeBack", "elevenPageBack"});
-        bookLeagueMatches({12, 40, 3, 18, 26});
+        leagueMatch();
+        bookLeagueMatches({12, 40, 3, 18});
         look("league-finished");
         visit({"leagueContinue"}, "play-offs");
+    }
+
+    /// A play-off match whose save can no longer be read starts again, and so does a league that can't be read.
+    void damagedSave() {
+        profile.values["Tour-PremierLeague"] = "<SavedDetail><contr";
+        launch();
+        visit({"league", "playOffPlay"}, "match-restarts");
+        tap("popupButton1");
+
+        profile.values["PremierLeague"] = "0|0|3|";
+        launch();
+        visit({"league"}, "league-reset");
+        tap("popupButton1");
     }
 
     void finals() {
@@ -134,6 +155,26 @@ private:
         visit({"tossHeadsOrBat"}, "loading");
     }
 
+    /// Without the coins for the smallest ticket pack, the league can only point to the store.
+    void shortOfTicketsAndCoins() {
+        const int coins = preferences().getInt("userCoins");
+        preferences().setInt("userCoins", 0);
+        visit({"leaguePlay"}, "insufficient-tickets");
+        tap("popupButton1");
+        preferences().setInt("userCoins", coins);
+    }
+
+    void leagueMatch() {
+        tap({"leaguePlay", "elevenContinue", "feeConfirm"});
+        tossAndStart();
+        dictateMatch(Side::User);
+        tap("summaryNext");
+        await("result");
+        look("result-next-match");
+        tap("resultPlayOn");
+        await("leaguePage");
+    }
+
     /// Behind the league page's back, by the user's lead in runs; then opens the page again.
     void bookLeagueMatches(std::initializer_list<int> leads) {
         constexpr int kOvers = 10;
@@ -163,6 +204,7 @@ void pictureMenus(Gallery& gallery) {
     tour.mainPage();
     tour.quickPlay();
     tour.leagueStage();
+    tour.damagedSave();
     tour.finals();
 }
 

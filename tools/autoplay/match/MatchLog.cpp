@@ -72,6 +72,7 @@ void MatchLog::update() {
     // A match has no score until it has started.
     if (!rules || rules->status().ScoreStr.empty()) return;
     if (rules != rules_.get()) beginMatch(*rules);
+    reviews_.update();
     if (!ballStart_ && rules->status().ballInPlay) {
         ballStart_ = clock().realNow();
         session_.progressed();
@@ -108,6 +109,10 @@ void MatchLog::ballBooked(const PlayedBall& ball, bool wicketHeld) {
               {"seconds", toHundredths(now - std::exchange(ballStart_, std::nullopt).value_or(now))}};
     line.update(resultLine(ball.result));
     line["score"] = scoreLine(wicketHeld ? 1 : 0);
+    if (std::optional<Line> review = reviews_.takeForBall(ball.wicket())) {
+        line["review"] = std::move(*review);
+        if (const auto problem = ReviewWatch::problemAfterReview()) session_.fail(*problem);
+    }
     sink_(line);
     session_.progressed();
     check(audit_.ballBooked(ball));

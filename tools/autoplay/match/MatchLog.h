@@ -5,6 +5,7 @@
 
 #include "autoplay/Lines.h"
 #include "autoplay/match/Audit.h"
+#include "autoplay/match/ReviewWatch.h"
 #include "engine/core/Handle.h"
 #include "match/rules/PlayedBall.h"
 
@@ -43,6 +44,7 @@ private:
     Handle<GameMode> rules_;
     bool playing_ = false;
     Audit audit_;
+    ReviewWatch reviews_;
     double matchStart_ = 0;
     std::optional<double> ballStart_;
     std::chrono::steady_clock::time_point wallStart_;

@@ -104,8 +104,15 @@ float Batter::chooseHeading() {
 }
 
 void Batter::liftBat() {
+    // Now and then he shoulders arms, or is beaten for pace: which is how batsmen are bowled and stumped.
+    constexpr float kBeatenMetres = 3;
+    if (random_.chance(ability_.leaves)) {
+        stage_ = Stage::Played;
+        return;
+    }
     stage_ = Stage::Backlift;
     playAtZ_ = kPerfectZ + random_.uniform(-1, 1) * ability_.timingSeconds * kBallMetresPerSecond;
+    if (random_.chance(ability_.misses)) playAtZ_ += kBeatenMetres;
     const Vec2 direction = directionOf(chooseHeading());
     if (hands_.onKeys()) {
         heldKeys_ = arrowsFor(direction);

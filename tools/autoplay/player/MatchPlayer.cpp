@@ -22,7 +22,7 @@ struct Answer {
     float chance = 1;
 };
 
-constexpr std::array<Answer, 12> kAnswers{{
+constexpr std::array<Answer, 16> kAnswers{{
     {"battingCardContinue"},
     {"bowlingCardContinue"},
     {"battingCardBack"},
@@ -35,6 +35,11 @@ constexpr std::array<Answer, 12> kAnswers{{
     {"popupButton1"},
     {"skip", 0.15F},
     {"rebowlDecline", 0.15F},
+    // Sometimes a review is asked for, sometimes turned down, and sometimes the clock runs out.
+    {"lbwReviewYes", 0.06F},
+    {"lbwReviewNo", 0.06F},
+    {"edgeReviewYes", 0.06F},
+    {"edgeReviewNo", 0.06F},
 }};
 
 }  // namespace

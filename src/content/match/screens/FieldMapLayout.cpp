@@ -52,13 +52,13 @@ private:
 
 }  // namespace
 
-void addInsetFrame(Scene& scene, const Camera& inset) {
+void addInsetFrame(Scene& scene, const Camera& inset, std::string caption) {
     const Placement around{.anchorMin = inset.viewport.min, .anchorMax = inset.viewport.max, .size = Vec2{6}};
     Panel& frame = panel(canvas(scene, "Inset", Layer::Hud), around,
                          {.fill = kTransparent, .cornerRadius = 5, .borderWidth = 4, .border = kNavy});
     frame.hide();
     Panel& tab = panel(frame, pinned(anchor::kTopLeft, {3, 24}, {110, 24}), kAccentBand);
-    label(tab, {}, "THE PITCH", display(20));
+    label(tab, {}, std::move(caption), display(20));
     scene.add<InsetFrame>("InsetFrame", inset, frame);
 }
 

@@ -7,6 +7,7 @@
 
 namespace cricket {
 class Camera;
+class ReviewScreens;
 class Scene;
 class Widget;
 struct Field;
@@ -38,7 +39,8 @@ inline std::string matchArt(std::string_view name) {
 void addScoreStrip(Scene& scene, Widget& hud);
 void addSixDistance(Scene& scene, Widget& hud);
 void addFieldMap(Scene& scene, Widget& hud);
-void addInsetFrame(Scene& scene, const Camera& inset);
+/// Outlines a camera's picture within the picture while it is on, with a caption on a tab.
+void addInsetFrame(Scene& scene, const Camera& inset, std::string caption = "THE PITCH");
 void addBowlingControls(Scene& scene, Widget& hud);
 void addBattingControls(Scene& scene, Widget& hud);
 void addControlHints(Scene& scene, Widget& hud);
@@ -57,5 +59,7 @@ void addTargetScreen(Scene& scene);
 void addIntro(Field& field);
 void addStandbyCamera(Scene& scene);
 void addTrajectoryView(Scene& scene, Widget& hud);
+
+ReviewScreens& addReviewPanels(Scene& scene);
 
 }  // namespace cricket::content

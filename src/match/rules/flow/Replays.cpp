@@ -72,7 +72,8 @@ void Replays::update() {
 void Replays::BlinkActionReplay() {
     const float elapsed = clock().since(replayStartTime_);
     const bool referred = skipStatus_ && (skipStatus_ != ReplayKind::Action || elapsed < kOpeningTitleSeconds);
-    actionTxt_.setText(referred ? "3rd Umpire Replay" : "Action Replay");
+    const bool review = GameController::delivery.reviewReplay;
+    actionTxt_.setText(review ? "Decision Review" : referred ? "3rd Umpire Replay" : "Action Replay");
     actionTxt_.setColor(static_cast<int>(elapsed / kBlinkSeconds) % 2 == 0 ? kWhite : kBlinkRed);
 }
 

@@ -1,5 +1,6 @@
 #include "match/simulation/ball/Contacts.h"
 
+#include "data/GameController.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "match/simulation/field/Headings.h"
@@ -53,6 +54,8 @@ std::optional<Contacts::Meeting> Contacts::lookAhead() {
 
 std::optional<Contacts::Meeting> Contacts::recordedMeeting() const {
     if (play_.record.contact == Contact::None) return std::nullopt;
+    // Ball tracking follows the ball on through the pads.
+    if (play_.record.contact == Contact::Pad && GameController::delivery.reviewReplay) return std::nullopt;
     return Meeting{play_.record.contact, play_.record.contactZ};
 }
 

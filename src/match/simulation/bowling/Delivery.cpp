@@ -6,10 +6,16 @@ namespace cricket::sim {
 
 namespace {
 
+/// Even a ball dropped at the bowler's feet travels this far before it pitches, so that its timing stays finite.
+constexpr float kShortestLength = 1;
+
 /// How far x changes for each metre down the pitch, on a heading `turn` degrees from the aimed line.
 float drift(const Delivery& delivery, float turn) {
-    const float heading = headingBetween(delivery.origin, delivery.spot) + turn;
-    return cosDeg(heading) / sinDeg(heading);
+    return xPerMetreAlongZ(headingBetween(delivery.origin, delivery.spot) + turn);
+}
+
+float lengthOf(const Delivery& delivery) {
+    return std::max(delivery.ballSpotLength(), kShortestLength);
 }
 
 float xAt(const Delivery& delivery, float z) {
@@ -38,12 +44,12 @@ float Delivery::ballHeightAtStump() const {
     if (ballSpotLength() > kYorkerLength) return kYorkerHeight;
     const float toCrease = groundDistance(spot, {xAtCreaseLine(), 0, markers::kCreaseZ});
     const float toStumps = toCrease + markers::kStumpsZ - markers::kCreaseZ;
-    return markers::kReleaseArcHeight * sinDeg(90 * toStumps / ballSpotLength());
+    return markers::kReleaseArcHeight * sinDeg(90 * toStumps / lengthOf(*this));
 }
 
 Vec3 Delivery::fullTossCrossing() const {
     const float shortOfSpot = spot.z - markers::kFullTossTriggerZ;
-    const float phase = Arc::kLanding - 90 * shortOfSpot / (spot.z - markers::kReleaseZ);
+    const float phase = Arc::kLanding - 90 * shortOfSpot / std::max(spot.z - markers::kReleaseZ, kShortestLength);
     // A swinging ball comes in to the spot from the side that it will then leave by.
     const float x = spot.x - shortOfSpot * drift(*this, swingValue != 0 ? spinValue : 0);
     return {x, Arc{}.ballHeightAt(phase), markers::kFullTossTriggerZ};
@@ -51,7 +57,7 @@ Vec3 Delivery::fullTossCrossing() const {
 
 Flight FindBowlingParameters(const Delivery& delivery) {
     const float speed = delivery.horizontalSpeed();
-    const float secondsToPitch = delivery.ballSpotLength() / speed;
+    const float secondsToPitch = lengthOf(delivery) / speed;
     const Arc arc{.degreesPerSecond = (Arc::kLanding - Arc::kPeak) / secondsToPitch};
     return {.position = delivery.origin + Vec3{0, arc.ballHeightAt(arc.phase), delivery.bowlerHeelPosForNoBall},
             .ballAngle = headingBetween(delivery.origin, delivery.spot),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/MatchTerms.h"
 #include "engine/core/Math.h"
 
@@ -14,6 +17,15 @@ inline Vec3 along(float heading) {
 /// Within [0, 360).
 inline float headingBetween(Vec3 from, Vec3 to) {
     return wrapDegrees(atan2Deg(to.z - from.z, to.x - from.x));
+}
+
+/// How far x changes for each metre gained along z on `heading`. A ball running square to the pitch never reaches
+/// the next line, so the answer is bounded where it would be infinite: beyond about three degrees of square it is
+/// taken as having that much slant.
+inline float xPerMetreAlongZ(float heading) {
+    constexpr float kLeastSlant = 0.05F;
+    const float slant = sinDeg(heading);
+    return cosDeg(heading) / std::copysign(std::max(std::abs(slant), kLeastSlant), slant);
 }
 
 /// The yaw of something that faces along `heading`.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "match/simulation/field/Headings.h"
+
 namespace cricket::sim {
 
 namespace {
@@ -39,7 +41,7 @@ constexpr std::array<Band, 3> kToHisLeft{{
 }  // namespace
 
 KeepersTake chooseKeepersTake(const Flight& ball, Vec3 keeper, bool edged, bool lowFromASpinner) {
-    const float drift = cosDeg(ball.ballAngle) / sinDeg(ball.ballAngle);
+    const float drift = xPerMetreAlongZ(ball.ballAngle);
     const float offsetX = ball.position.x + (keeper.z - ball.position.z) * drift - keeper.x;
     const float distance = std::abs(offsetX);
 

@@ -35,6 +35,11 @@ Sequence Replays::announceAndPost() {
     finish();
 }
 
+void Replays::endReview() {
+    GameController::delivery.reviewReplay = false;
+    finish();
+}
+
 void Replays::finish() {
     // When the ball is booked already, the rules start the next one from inside `HideReplay`.
     const bool resultIsWaiting = !play_.record.booked;

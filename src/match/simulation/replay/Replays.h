@@ -21,6 +21,8 @@ public:
     /// follows: the third umpire's verdict, or the booking.
     void SkipReplay();
     void HideReplay();
+    /// The replay of a review is over, and its decision waits to be booked.
+    void endReview();
 
 private:
     void stopTheAction();

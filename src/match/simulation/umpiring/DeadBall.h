@@ -36,6 +36,8 @@ public:
     /// Shows the replay and leaves it to the third umpire to announce the result.
     void refer(BallResult result, End from);
 
+    /// Keeps the result for `post`, replacing any kept before: for a decision under review.
+    void hold(BallResult result) const { record(result); }
     /// Books the result, if it has been waiting for a replay.
     void post();
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "match/simulation/field/Headings.h"
+#include "match/simulation/review/Reviews.h"
 #include "match/simulation/staging/Cuts.h"
 #include "match/simulation/umpiring/Judgements.h"
 #include "match/simulation/umpiring/Results.h"
@@ -94,7 +95,10 @@ Sequence MainUmpire::ruleOnCaughtBehind() {
     play_.sound("Cheer");
     co_await seconds(3);
     const BallResult notOut{.batsmanOut = GameController::match.StrikerIndex};
-    co_await deadBall_.declare(out ? strikerOut(WicketType::CaughtBehind) : notOut);
+    const BallResult ruled = out ? strikerOut(WicketType::CaughtBehind) : notOut;
+    // A catch that bounced first is no catch, and there is nothing to contest.
+    if (carried && reviews_.offerEdgeReview(ruled)) co_return;
+    co_await deadBall_.declare(ruled);
 }
 
 void MainUmpire::lbwAppeal() {
@@ -108,7 +112,9 @@ Sequence MainUmpire::ruleOnLbw() {
     play_.commentary(out ? "LBW OUT" : "LBW NOTOUT");
     if (!out) play_.sound("Beaten");
     co_await seconds(kSignalSeconds);
-    co_await deadBall_.declare(out ? strikerOut(WicketType::LBW) : BallResult{});
+    const BallResult ruled = out ? strikerOut(WicketType::LBW) : BallResult{};
+    if (reviews_.offerLbwReview(ruled)) co_return;
+    co_await deadBall_.declare(ruled);
 }
 
 void MainUmpire::caught(int fielder) {

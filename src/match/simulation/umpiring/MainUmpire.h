@@ -4,11 +4,14 @@
 
 namespace cricket::sim {
 
+class Reviews;
+
 /// The rulings of the umpire at the bowler's end, other than on a run out. Each is told of the moment that killed
 /// the ball, takes its time over the signal, and declares the result.
 class MainUmpire {
 public:
-    MainUmpire(Play& play, DeadBall& deadBall) : play_(play), deadBall_(deadBall) {}
+    MainUmpire(Play& play, DeadBall& deadBall, Reviews& reviews)
+        : play_(play), deadBall_(deadBall), reviews_(reviews) {}
 
     void reset() const;
     /// Looks once, as the ball passes the batsman.
@@ -35,6 +38,7 @@ private:
 
     Play& play_;
     DeadBall& deadBall_;
+    Reviews& reviews_;
     int runsScoredInLineNoBall_ = 0;
 };
 
