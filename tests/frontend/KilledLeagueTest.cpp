@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -180,46 +181,34 @@ void expectTheBooksWhole(const Books& before, const Books& after, int fee) {
     EXPECT_GE(after.coinsEarned, before.coinsEarned) << "coins earned were taken back";
 }
 
-TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
-    constexpr std::uint64_t kSeed = 3;
-    const ScratchFolder whole;
-    const ScratchFolder killed;
-    const std::string linesFile = whole.path + "/lines";
+/// What a league left alone comes to: the fee of a fixture, all the fees, and how long it takes to play.
+struct LeagueRules {
+    int fee = 0;
+    int ticketsSpent = 0;
+    Seconds playingTime{};
+};
 
-    // A run left alone gives the fee and how long a league takes.
-    const auto start = std::chrono::steady_clock::now();
-    const LeagueRun alone = LeagueRun::play(whole.path + "/profile", linesFile, kSeed, std::nullopt);
-    const Seconds leagueTime = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(alone.finished && alone.has("league")) << alone.lines.back().dump();
-    const Books rules = Books::of(whole.path + "/profile");
-    const int fee = rules.ticketsSpent / PremierLeague::totalLeagueMatches;
-    ASSERT_GT(fee, 0);
-    ASSERT_EQ(rules.ticketsSpent, fee * PremierLeague::totalLeagueMatches);
-
-    // Each run lives for a random time of up to its start-up and a share of a whole league, so that the kills fall
-    // all through the league: in the menus, the toss, the loading, the intro, the play and the result screens.
-    const int kills = killsWanted();
-    constexpr double kStartUpSeconds = 0.05;
-    Random random{kSeed};
-    Books books = Books::of(killed.path);
+/// Plays one league in `profile`, killing it after each of `killTimes` and starting it again, and then lets it
+/// finish. Gives how many of the kills landed before the league was over.
+int killThroughALeague(const std::string& profile, const std::string& linesFile, const LeagueRules& rules,
+                       const std::vector<Seconds>& killTimes, std::uint64_t seed) {
+    Books books = Books::of(profile);
     std::optional<LeagueRun> previous;
     int killsLanded = 0;
-    for (int attempt = 0; attempt <= kills; ++attempt) {
-        std::optional<Seconds> after;
-        if (attempt < kills)
-            after = Seconds{random.uniform(0, static_cast<float>(kStartUpSeconds + leagueTime.count() / kills))};
-        const LeagueRun run =
-            LeagueRun::play(killed.path, linesFile, kSeed + static_cast<std::uint64_t>(attempt), after);
-        ASSERT_FALSE(run.has("failure")) << run.lines.back().dump();
-        const Books now = Books::of(killed.path);
+    for (std::size_t attempt = 0; attempt <= killTimes.size(); ++attempt) {
+        const std::optional<Seconds> killAfter =
+            attempt < killTimes.size() ? std::optional{killTimes[attempt]} : std::nullopt;
+        const LeagueRun run = LeagueRun::play(profile, linesFile, seed + attempt, killAfter);
+        EXPECT_FALSE(run.has("failure")) << run.lines.back().dump();
+        const Books now = Books::of(profile);
         // A kill just after the last result leaves no league to carry on with.
         const bool overAtTheKill = !run.finished && books.leagueInHand && !now.leagueInHand;
-        expectTheBooksWhole(books, now, fee);
+        expectTheBooksWhole(books, now, rules.fee);
         if (previous && run.gotOnTheField()) expectTheMatchCarriedOn(*previous, run);
-        if (testing::Test::HasFailure()) return;
+        if (testing::Test::HasFailure()) return killsLanded;
         books = now;
         if (run.finished) {
-            ASSERT_TRUE(run.has("league"));
+            EXPECT_TRUE(run.has("league"));
             break;
         }
         killsLanded += 1;
@@ -227,8 +216,40 @@ TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
         if (run.gotOnTheField()) previous = run;
         if (overAtTheKill) break;
     }
-    EXPECT_EQ(killsLanded, kills) << "the league was over before the last kill";
     EXPECT_EQ(books.ticketsSpent, rules.ticketsSpent) << "one fee for each fixture of the league stage";
+    return killsLanded;
+}
+
+TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
+    constexpr std::uint64_t kSeed = 3;
+    const ScratchFolder scratch;
+    const std::string linesFile = scratch.path + "/lines";
+
+    const auto start = std::chrono::steady_clock::now();
+    const LeagueRun alone = LeagueRun::play(scratch.path + "/alone", linesFile, kSeed, std::nullopt);
+    LeagueRules rules{.playingTime = std::chrono::steady_clock::now() - start};
+    ASSERT_TRUE(alone.finished && alone.has("league")) << alone.lines.back().dump();
+    rules.ticketsSpent = Books::of(scratch.path + "/alone").ticketsSpent;
+    rules.fee = rules.ticketsSpent / PremierLeague::totalLeagueMatches;
+    ASSERT_GT(rules.fee, 0);
+    ASSERT_EQ(rules.ticketsSpent, rules.fee * PremierLeague::totalLeagueMatches);
+
+    // Each run lives for a random time of up to its start-up and a share of a whole league, so that the kills fall
+    // all through the league: in the menus, the toss, the loading, the intro, the play and the result screens. A
+    // league that is over before the last kill, on a machine that has sped up, is followed by another.
+    constexpr double kStartUpSeconds = 0.05;
+    const int kills = killsWanted();
+    Random random{kSeed};
+    int killsLanded = 0;
+    for (int league = 0; killsLanded < kills && !testing::Test::HasFailure(); ++league) {
+        std::vector<Seconds> killTimes;
+        for (int kill = killsLanded; kill < kills; ++kill) {
+            const double longest = kStartUpSeconds + rules.playingTime.count() / kills;
+            killTimes.emplace_back(random.uniform(0, static_cast<float>(longest)));
+        }
+        const std::string profile = fmt::format("{}/league{}", scratch.path, league);
+        killsLanded += killThroughALeague(profile, linesFile, rules, killTimes, kSeed + 1000 * (league + 1));
+    }
 }
 
 }  // namespace
