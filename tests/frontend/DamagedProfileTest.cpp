@@ -5,6 +5,10 @@
 
 #include "autoplay/Session.h"
 #include "autoplay/league/LeagueCommand.h"
+#include "autoplay/match/MatchLog.h"
+#include "autoplay/match/MatchOptions.h"
+#include "autoplay/player/MatchPlayer.h"
+#include "data/GameController.h"
 #include "data/Mutations.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -16,9 +20,9 @@ using autoplay::Line;
 /// Thrown from the tool's lines to stop it where the test has seen enough.
 struct SeenEnough {};
 
-/// A profile left in the second match of a league: the wallet, the rewards, the settings, the roster, the league's
-/// progress, the match's save and its counters, as a player leaves them.
-PreferenceMap leagueInProgress() {
+/// A profile left in the second match of a league, and in a quick match besides: the wallet, the rewards, the
+/// settings, the roster, the league's progress, both saves and their counters, as a player leaves them.
+PreferenceMap matchesInProgress() {
     platform::MemoryStore store;
     int matches = 0;
     int balls = 0;
@@ -28,6 +32,17 @@ PreferenceMap leagueInProgress() {
             if (matches > 0 && line["event"] == "ball" && ++balls == 8) throw SeenEnough{};
         });
     } catch (const SeenEnough&) {
+    }
+    constexpr int kQuickBalls = 8;
+    autoplay::Session session{3, &store};
+    autoplay::MatchLog log{session, [](const Line&) {}};
+    autoplay::setUpMatch({.seed = 3});
+    autoplay::enterStadium(session);
+    autoplay::MatchPlayer player{{}, 3};
+    while (GameController::battingTeam().currentMatchBalls < kQuickBalls) {
+        player.update();
+        session.step();
+        log.update();
     }
     return store.values;
 }
@@ -71,8 +86,8 @@ std::string reachAMatch(platform::MemoryStore& store) {
 class DamagedProfile : public testing::TestWithParam<Injury> {};
 
 TEST_P(DamagedProfile, StillLetsTheUserReachAMatchWithAnyOneKeyHurt) {
-    static const PreferenceMap profile = leagueInProgress();
-    ASSERT_TRUE(profile.contains("Tour-PremierLeague")) << "the league match should have been saved";
+    static const PreferenceMap profile = matchesInProgress();
+    ASSERT_TRUE(profile.contains("Tour-PremierLeague") && profile.contains("Exhibition")) << "both should be saved";
     Random random{static_cast<std::uint64_t>(GetParam()) + 1};
     for (const auto& [key, value] : profile) {
         platform::MemoryStore store;
