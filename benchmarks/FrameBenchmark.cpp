@@ -1,68 +1,74 @@
+#include <algorithm>
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
-#include "content/ground/Props.h"
-#include "content/ground/Stadium.h"
-#include "content/players/Figure.h"
+#include "autoplay/Session.h"
+#include "autoplay/match/FirstBall.h"
 #include "engine/graphics/Camera.h"
+#include "match/simulation/MatchController.h"
+#include "match/simulation/field/Field.h"
+#include "match/simulation/field/Markers.h"
 #include "platform/OffscreenView.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace cricket {
 namespace {
 
-struct Lens {
-    Vec3 position;
-    Vec3 target;
-    float fieldOfView;
-};
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kFrames = 120;
 
-constexpr Lens kBehindTheBowler{{0, 8, -38}, {0, 0.5F, 0}, 15};
-constexpr Lens kSquareOfTheWicket{{-28, 7.5F, 0}, {10, 0, 0}, 50};
-constexpr Lens kCloseToTheBat{{-3, 1.6F, 5}, {0, 1, 9}, 35};
+enum class Lens { Bowling, Wide };
 
-std::vector<std::unique_ptr<Person>> takeTheField(Scene& scene) {
-    std::vector<std::pair<Role, Vec3>> places{{Role::Batsman, {0.35F, 0, 8.9F}}, {Role::Batsman, {1.5F, 0, -9.3F}},
-                                              {Role::Bowler, {-0.8F, 0, -9}},    {Role::Keeper, {0, 0, 16}},
-                                              {Role::Umpire, {0, 0, -12}},       {Role::Umpire, {24, 0, 9}}};
-    for (float heading = 0; heading < 360; heading += 40) {
-        places.emplace_back(Role::Fielder, 22.F * Vec3{cosDeg(heading), 0, sinDeg(heading)});
-    }
-    std::vector<std::unique_ptr<Person>> people;
-    for (const auto& [role, place] : places) {
-        const std::string name = std::to_string(people.size());
-        people.push_back(addFigure(scene, name, role));
-        scene.find(name)->setPosition(place);
-        scene.find(name)->turnToward(Vec3{0});
-    }
-    return people;
+/// The wide view is the side camera square of the wicket, which takes in the whole ground and most of the stands.
+void lookFromSquareOfTheWicket(FieldCameras& cameras) {
+    cameras.main->setEnabled(false);
+    Camera& side = *cameras.leftSide;
+    side.object().setPosition(markers::kLeftSideCamera);
+    side.object().lookAt(markers::groundCenterPoint);
+    side.setEnabled(true);
 }
 
-/// One frame of the stadium with fifteen people at 1280x720, on the quality level given as the argument.
-void frame(benchmark::State& state, Lens lens) {
-    platform::HeadlessPlatform headless;
-    Engine engine{headless.parts(), 1};
-    Scene& scene = engine.scenes.active();
-    addStadium(scene);
-    for (const float end : {-10.F, 10.F}) addStumps(scene, "Stumps", end);
-    const auto people = takeTheField(scene);
-    auto& camera = scene.create("Camera", lens.position).add<Camera>();
-    camera.object().lookAt(lens.target);
-    camera.fieldOfView = lens.fieldOfView;
-    engine.step();
+double percentile(std::vector<double> values, double fraction) {
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
 
-    platform::OffscreenView view{1280, 720, static_cast<int>(state.range(0))};
+/// One frame of the match scene, the user's bowler at his mark and all fifteen people on the field, at 1280x720 on
+/// the quality level given as the argument. The game steps between frames, so that every pose is sampled afresh.
+void frame(benchmark::State& state, Lens lens) {
+    autoplay::Session session{1};
+    session.platform().device.screen = {kWidth, kHeight};
+    autoplay::walkOutToBowl(session, {});
+    if (lens == Lens::Wide) lookFromSquareOfTheWicket(MatchController::instance()->field().cameras);
+
+    platform::OffscreenView view{kWidth, kHeight, static_cast<int>(state.range(0))};
     const platform::FrameStats stats = view.draw();
-    for (auto _ : state) view.draw();
-    state.counters = {{"triangles", stats.triangles}, {"drawCalls", stats.drawCalls}};
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        session.step();
+        const auto start = std::chrono::steady_clock::now();
+        view.draw();
+        const std::chrono::duration<double> drawn = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(drawn.count());
+        milliseconds.push_back(drawn.count() * 1000);
+    }
+    state.counters = {{"medianMs", percentile(milliseconds, 0.5)},
+                      {"p99Ms", percentile(milliseconds, 0.99)},
+                      {"triangles", stats.triangles},
+                      {"drawCalls", stats.drawCalls}};
 }
 
 void onEachLevel(benchmark::internal::Benchmark* benchmark) {
-    benchmark->DenseRange(0, Device::kMaxQualityLevel)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark->DenseRange(0, Device::kMaxQualityLevel)
+        ->Iterations(kFrames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(frame, behindTheBowler, kBehindTheBowler)->Apply(onEachLevel);
-BENCHMARK_CAPTURE(frame, squareOfTheWicket, kSquareOfTheWicket)->Apply(onEachLevel);
-BENCHMARK_CAPTURE(frame, closeToTheBat, kCloseToTheBat)->Apply(onEachLevel);
+BENCHMARK_CAPTURE(frame, bowling, Lens::Bowling)->Apply(onEachLevel);
+BENCHMARK_CAPTURE(frame, wide, Lens::Wide)->Apply(onEachLevel);
 
 }  // namespace
 }  // namespace cricket

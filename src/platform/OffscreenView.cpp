@@ -10,6 +10,8 @@
 namespace cricket::platform {
 
 struct OffscreenView::Parts {
+    Parts(glm::ivec2 pixels, int level) : size(pixels), quality(level) {}
+
     glm::ivec2 size;
     int quality;
     Window window{{.size = {1, 1}, .offscreen = true}};

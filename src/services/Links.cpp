@@ -5,10 +5,10 @@
 
 namespace cricket::links {
 
-void open(const Link& link) {
-    if (link.address.empty()) {
-        MobileToast::Show(link.whenMissing, false);
-    } else if (!device().openLink(link.address)) {
+void open(std::string_view address, std::string_view whenMissing) {
+    if (address.empty()) {
+        MobileToast::Show(whenMissing, false);
+    } else if (!device().openLink(address)) {
         MobileToast::Show("The page could not be opened.", false);
     }
 }

@@ -10,12 +10,19 @@ struct Link {
     std::string_view whenMissing;
 };
 
-inline constexpr Link kPrivacyPolicy{"", "PrivacyPolicy is missing!"};
-/// Where the game is rated and updated.
-inline constexpr Link kGamePage{"", "This game has no store page yet."};
+/// What the buttons say while the privacy policy and the store page have no address yet. The addresses themselves
+/// are set on the ad manager and on the splash loader.
+inline constexpr std::string_view kPolicyMissing = "PrivacyPolicy is missing!";
+inline constexpr std::string_view kGamePageMissing = "This game has no store page yet.";
+
+/// Where the game is rated.
+inline constexpr Link kGamePage{"", kGamePageMissing};
 inline constexpr Link kMoreGames{"", "There is no page of more games yet."};
 
-/// Opens it in the browser, or tells the player why not.
-void open(const Link& link);
+/// Opens `address` in the browser, or tells the player why not: `whenMissing` while it is empty.
+void open(std::string_view address, std::string_view whenMissing);
+inline void open(const Link& link) {
+    open(link.address, link.whenMissing);
+}
 
 }  // namespace cricket::links

@@ -25,6 +25,18 @@ protected:
         dictateMatch(winner);
     }
 
+    /// Up to the result of the user's next play-off.
+    void playPlayOff(const char* bracket, Side winner) {
+        profile.values["PremierLeaguePlayOff"] = bracket;
+        profile.values["PremierLeagueOvers"] = 2;
+        launch();
+        tap({"league", "playOffPlay", "elevenContinue"});
+        tossAndStart();
+        dictateMatch(winner);
+        tap("summaryNext");
+        await("result");
+    }
+
     static int matchesPlayed() { return League().leagueStage().record().played(); }
 
     /// Ten bowled, a maiden and a four.
@@ -73,17 +85,31 @@ TEST_F(MatchEnd, AMatchClosedAtItsSummaryResumesThereAndLeavingBooksIt) {
 }
 
 TEST_F(MatchEnd, ALostEliminatorEndsTheLeagueWithTheKnockedOutPopup) {
-    profile.values["PremierLeaguePlayOff"] = "1&8&0&6-2|8-4##";
-    profile.values["PremierLeagueOvers"] = 2;
-    launch();
-    tap({"league", "playOffPlay", "elevenContinue"});
-    tossAndStart();
-    dictateMatch(Side::Computer);
-    tap("summaryNext");
-    await("result");
+    playPlayOff("1&8&0&6-2|8-4##", Side::Computer);
     EXPECT_FALSE(shown("resultPlayOn"));
     tap({"resultExit", "knockedOutClose", "league"});
     EXPECT_TRUE(shown("oversPage"));
+}
+
+TEST_F(MatchEnd, ATieShowsNoMarginAndAWonFinalBringsTheCup) {
+    launch();
+    tap({"quickPlay", "overs0", "oversNext", "teamNext", "elevenContinue"});
+    tossAndStart();
+    dictateMatch(std::nullopt);
+    EXPECT_EQ(textOf("resultLine"), "Match Tied");
+    tap("summaryNext");
+    await("result");
+    EXPECT_EQ(textOf("resultBanner"), "MATCH TIED");
+    EXPECT_EQ(textOf("resultMargin"), "");
+    EXPECT_FALSE(shown("tournamentVerdict"));
+    EXPECT_FALSE(shown("doubledCoins"));
+    EXPECT_TRUE(pressable("resultPlayOn"));
+
+    playPlayOff("3&0&0&1-2|0-3#2-0#1-0", Side::User);
+    EXPECT_EQ(textOf("tournamentVerdict"), "YOU WON THE\nTOURNAMENT!");
+    EXPECT_FALSE(shown("resultBanner"));
+    EXPECT_FALSE(shown("resultPlayOn"));
+    EXPECT_FALSE(League::inProgress());
 }
 
 TEST_F(MatchEnd, EachCrestOpensBesideItsOwnTeamAndQuickPlayCanBeReplayed) {
@@ -101,7 +127,10 @@ TEST_F(MatchEnd, EachCrestOpensBesideItsOwnTeamAndQuickPlayCanBeReplayed) {
     EXPECT_EQ(firstCrest(), FlagHolder::SearchFlagByName(GameController::myTeam().abbrevation));
     EXPECT_EQ(textOf("resultLine"), "You won the match by 10 wickets");
 
-    tap({"summaryNext", "resultPlayOn"});
+    tap("summaryNext");
+    await("result");
+    EXPECT_TRUE(shown("doubledCoins"));
+    tap("resultPlayOn");
     await("oversPage");
     EXPECT_EQ(coins(), 2 * (50 + kEventCoins));
 }

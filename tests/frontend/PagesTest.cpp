@@ -1,8 +1,17 @@
+#include <fmt/core.h>
+
+#include "content/kit/Kit.h"
+#include "data/storage/SavePlayerPrefs.h"
 #include "data/storage/StoredKeys.h"
 #include "engine/ui/Button.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/economy/Store.h"
 #include "frontend/economy/TemporaryStore.h"
+#include "frontend/league/InCompleteMatchTwo.h"
+#include "frontend/setup/ModeKeys.h"
+#include "frontend/setup/OverSelection.h"
+#include "frontend/setup/PlayingXI.h"
+#include "frontend/setup/TeamSelection.h"
 #include "frontend/setup/TossPage.h"
 #include "frontend/shell/NavigationBack.h"
 #include "frontend/shell/Popups.h"
@@ -96,6 +105,50 @@ TEST_F(Pages, APopupOverAPopupStillGivesThePageBack) {
     EXPECT_TRUE(shown("mainPage"));
 }
 
+TEST_F(Pages, ADialogThatNothingOpensYetIsSetUpAsListed) {
+    struct Dialog {
+        std::string_view name;
+        std::string_view title;
+        std::string_view message;
+        std::string_view first;  ///< Empty when that button is hidden.
+        std::string_view second;
+    };
+    constexpr Dialog kDialogs[] = {
+        {"incompletePopup1", "INCOMPLETE MATCH", "You have an unfinished game. Continue it?", "YES", "NO,END IT"},
+        {"toss", "REDO TOSS", "Watch a video to redo the toss?", "YES", "NO"},
+        {"editPopup", "WARNING", "Discard changes?", "YES", "NO"},
+        {"MaxUpgradePopup", "MAX UPGRADE", "Upgrade already maxed.", "OK", ""},
+        {"noVid", "NO VIDEO", "No video available at this time", "", "OK"},
+        {"googlesignin", "GOOGLE SIGNIN", "Please SignIn into your Google Account", "", "OK"},
+        {"FreeRewardsInfo", "REWARDED", "You've won 50 Coins!", "", "OK"},
+        {"FreeTickets", "REWARDED", "You've won 1 Ticket!", "", "OK"},
+    };
+    const auto answer = [](std::string_view button) -> std::string {
+        auto* shownButton = dynamic_cast<kit::FaceButton*>(ui().findShown(button));
+        return shownButton ? shownButton->label().text() : "";
+    };
+    launch();
+    for (const Dialog& dialog : kDialogs) {
+        Popups::instance()->open(dialog.name);
+        EXPECT_EQ(textOf("popupTitle"), dialog.title) << dialog.name;
+        EXPECT_EQ(textOf("popupMessage"), dialog.message) << dialog.name;
+        EXPECT_EQ(answer("popupButton0"), dialog.first) << dialog.name;
+        EXPECT_EQ(answer("popupButton1"), dialog.second) << dialog.name;
+        backKey();
+        EXPECT_TRUE(shown("mainPage")) << dialog.name;
+    }
+
+    // The warning leaves its second button as the dialog before it left it.
+    for (const std::string_view before : {"noVid", "MaxUpgradePopup"}) {
+        Popups::instance()->open(before);
+        Popups::instance()->open("squadWarning");
+        EXPECT_EQ(answer("popupButton0"), "YES");
+        EXPECT_EQ(shown("popupButton1"), before == "noVid") << before;
+        backKey();
+        backKey();
+    }
+}
+
 TEST_F(Pages, OfflineThePlayingAndBuyingDoorsStayShut) {
     launch();
     device().online = false;
@@ -142,6 +195,133 @@ TEST_F(Pages, ANameTooLongForTheSquadListIsCutForTheMatch) {
     tap("teamNext");
     EXPECT_EQ(mine.player(1).PlayerName, "Bartholome");
     EXPECT_EQ(mine.player(2).PlayerName, "Christophers");
+}
+
+TEST_F(Pages, QuickPlayStartsAfreshAndALengthNotYetPickedCountsAsTheLongest) {
+    profile.values["Exhibition"] = "an unfinished match";
+    launch();
+    tap("quickPlay");
+    EXPECT_FALSE(preferences().hasKey("Exhibition"));
+    EXPECT_FALSE(pressable("oversNext"));
+    EXPECT_EQ(preferences().getInt("QPOvers"), 2);
+    backKey();
+
+    using enum PlayMode;
+    for (const auto& [mode, key, longest, packages] :
+         {std::tuple{T20Cup, "T20Overs", 3, 2}, {WorldCup, "WCOvers", 5, 3}}) {
+        GameController::setup.PlayModeSelected = mode;
+        OverSelection::instance()->ShowMe();
+        EXPECT_EQ(preferences().getInt(key), longest) << key;
+        EXPECT_EQ(pressable("overs2"), packages == 3) << key;
+        backKey();
+        EXPECT_TRUE(shown("mainPage")) << key;
+    }
+
+    tap("league");
+    EXPECT_EQ(preferences().getInt("PremierLeagueOvers"), 3);
+    tap("overs0");
+    EXPECT_EQ(preferences().getInt("PremierLeagueOvers"), 2);
+    EXPECT_EQ(GameController::setup.oversSelectedIndex, 2);
+    EXPECT_TRUE(pressable("oversNext"));
+}
+
+TEST_F(Pages, EachModeTakesItsFeeAndGoesOnToItsToss) {
+    struct Mode {
+        PlayMode mode;
+        int stage;  ///< Of the cup or the world cup.
+        int oversIndex;
+        /// The two lines of the fee's confirmation; empty when nothing is asked before going on.
+        std::string_view length;
+        std::string_view feeLine;
+        int fee;
+        std::string_view paid;
+        std::string_view next;  ///< Empty where the page stays.
+    };
+    using enum PlayMode;
+    constexpr Mode kModes[] = {
+        {T20Cup, 0, 3, "20 OVERS MATCH", "ENTRY FEES: 40 TICKETS", 40, "T20Paid", "tossPage"},
+        {WorldCup, 0, 4, "30 OVERS MATCH", "ENTRY FEES: 60 TICKETS", 60, "WCPaid", "tossPage"},
+        {WorldCup, 1, 4, "", "", 0, "", "tossPage"},
+        {SuperOver, 0, 0, "SUPER OVER CHALLENGE", "ENTRY FEES: 1 TICKET", 0, "", "loading"},
+        {SuperChase, 0, 0, "SUPER OVER CHALLENGE", "ENTRY FEES: 1 TICKET", 0, "", "loading"},
+        {Practice, 0, 0, "", "", 0, "", ""},
+        {TestMatch, 0, 6, "", "", 30, "", "tossPage"},
+    };
+    const auto firstProfile = profile.values;
+    for (const Mode& mode : kModes) {
+        const int number = static_cast<int>(mode.mode);
+        profile.values = firstProfile;
+        launch();
+        tap({"quickPlay", "overs0", "oversNext", "teamNext"});
+        SavePlayerPrefs::SaveUserTickets(100 - tickets(), 0, 0);
+        GameController::setup.PlayModeSelected = mode.mode;
+        GameController::setup.oversSelectedIndex = mode.oversIndex;
+        GameController::cup.TournamentStage = mode.stage;
+        GameController::worldCup.WCTournamentStage = mode.stage;
+        preferences().setInt(keysOf(mode.mode).overs, mode.oversIndex);
+        PlayingXI::instance()->ShowMe();
+
+        tap("elevenContinue");
+        EXPECT_EQ(textOf("feeLength"), mode.length) << number;
+        EXPECT_EQ(textOf("feeAmount"), mode.feeLine) << number;
+        if (!mode.length.empty()) {
+            EXPECT_EQ(tickets(), 100) << number << ": nothing is taken before the fee is confirmed";
+            tap("feeConfirm");
+        }
+        run(5);
+        EXPECT_EQ(tickets(), 100 - mode.fee) << number;
+        EXPECT_EQ(preferences().getInt(fmt::format("{}Refund", number), -1), mode.fee > 0 ? mode.fee : -1) << number;
+        if (!mode.paid.empty()) {
+            EXPECT_EQ(preferences().getInt(mode.paid), 1) << number;
+        }
+        EXPECT_TRUE(shown(mode.next.empty() ? "elevenPage" : mode.next)) << number;
+    }
+}
+
+TEST_F(Pages, EachModeKeepsItsTeamsLengthAndChoiceUnderItsOwnKeys) {
+    struct Mode {
+        PlayMode mode;
+        int oversIndex;
+        std::string_view teamsKey;
+        std::string_view teams;  ///< As stored.
+        std::string_view chosenKey;
+        int lastPlayed;  ///< 0 where it is left alone.
+    };
+    using enum PlayMode;
+    constexpr Mode kModes[] = {
+        {T20Cup, 3, "TTM", "3", "T20TeamsSelected", 2}, {WorldCup, 4, "wmti", "3", "WCTeamsSelected", 3},
+        {SuperOver, 0, "somti", "3|5", "", 0},          {SuperChase, 0, "scmti", "3|5", "", 0},
+        {TestMatch, 7, "TMTI", "3|5", "", 0},           {Practice, 0, "", "", "", 0},
+    };
+    launch();
+    tap({"quickPlay", "overs0", "oversNext"});
+    for (const Mode& mode : kModes) {
+        const int number = static_cast<int>(mode.mode);
+        preferences().deleteKey("userLastPlayed");
+        preferences().setString("tour", "0&3&3&0&draw");
+        preferences().setInt(keysOf(mode.mode).overs, mode.oversIndex);
+        GameController::levels.CurrentLevelCompleted = 4;
+        MatchSetup& setup = GameController::setup;
+        setup.PlayModeSelected = mode.mode;
+        std::tie(setup.myTeamIndex, setup.opponentTeamIndex) = std::pair{3, 5};
+        TeamSelection::instance()->Continue();
+
+        EXPECT_EQ(setup.oversSelectedIndex, mode.oversIndex) << number;
+        if (!mode.teamsKey.empty()) {
+            const bool asText = mode.teams.find('|') != std::string_view::npos;
+            EXPECT_EQ(
+                asText ? preferences().getString(mode.teamsKey) : std::to_string(preferences().getInt(mode.teamsKey)),
+                mode.teams)
+                << number;
+        }
+        if (!mode.chosenKey.empty()) {
+            EXPECT_EQ(preferences().getInt(mode.chosenKey), 1) << number;
+        }
+        EXPECT_EQ(preferences().getInt("userLastPlayed"), mode.lastPlayed) << number;
+    }
+    EXPECT_EQ(GameController::cup.tournamentStr, "0&3&3&0&draw");
+    EXPECT_EQ(GameController::levels.LevelId, 4);
+    for (const std::string_view unused : {"ETM", "premierleaguemti"}) EXPECT_FALSE(preferences().hasKey(unused));
 }
 
 TEST_F(Pages, ALostTossCanBeRedoneForAVideoAndAWonOneGivesTheChoice) {
@@ -218,6 +398,20 @@ TEST_F(Pages, ShortOfTicketsTheLeagueOffersAWayToThem) {
     EXPECT_TRUE(shown("mainPage"));
 }
 
+TEST_F(Pages, TheQuickStoresVideoPaysTwoTicketsAndClosesIt) {
+    profile.values["userTickets"] = 19;
+    profile.values["userCoins"] = 250;
+    launch();
+    startLeague();
+    tap("leaguePlay");
+    watchVideo("quickVideo");
+    EXPECT_FALSE(shown("quickStore"));
+    EXPECT_EQ(tickets(), 21);
+    EXPECT_EQ(coins(), 250);
+    tap({"leaguePlay", "elevenContinue"});
+    EXPECT_TRUE(shown("entryFee"));
+}
+
 TEST_F(Pages, AFixturesFeeIsTakenOnceHoweverItIsInterrupted) {
     profile.values["userTickets"] = 45;
     launch();
@@ -247,6 +441,70 @@ TEST_F(Pages, ResettingTheLeagueAsksFirstAndThenLeavesNothing) {
          {"PremierLeague", "PremierLeaguePointsTable", "PremierLeagueMatchIndex", "Tour-PremierLeague"}) {
         EXPECT_FALSE(preferences().hasKey(key)) << key;
     }
+}
+
+TEST_F(Pages, AResetClearsEachTournamentWhateverItsStage) {
+    struct Tournament {
+        PlayMode mode;
+        std::vector<std::pair<std::string_view, PreferenceValue>> progress;
+        std::vector<std::string_view> zeroed;
+        std::string_view next;  ///< Empty where no page opens.
+    };
+    using enum PlayMode;
+    const Tournament tournaments[] = {
+        {T20Cup,
+         {{"tour", "1&3&3&2&&0-1|2-3&&"}, {"tstatus", "QUARTER FINAL"}, {"T20Paid", 1}, {"T20TeamsSelected", 1}},
+         {"T20Paid", "T20TeamsSelected"},
+         ""},
+        {PremierLeague,
+         {{"PremierLeaguePlayOff", "1&8&0&6-2|8-4##"},
+          {"Tour-PremierLeague", "a match"},
+          {"PremierLeaguePaid", 1},
+          {"PremierLeagueTeamsSelected", 1}},
+         {"PremierLeaguePaid", "PremierLeagueTeamsSelected"},
+         "oversPage"},
+        {WorldCup,
+         {{"worldcup", "0|3|2|3$3$|a&b&"},
+          {"wcplayoff", "1&3&0&3-4##"},
+          {"WCPointsTable", "table"},
+          {"WCLeagueMatchIndex", 9},
+          {"WCPaid", 1},
+          {"WCTeamsSelected", 1}},
+         {"WCPaid", "WCTeamsSelected"},
+         "oversPage"},
+    };
+    const auto firstProfile = profile.values;
+    for (const Tournament& tournament : tournaments) {
+        const int number = static_cast<int>(tournament.mode);
+        profile.values = firstProfile;
+        for (const auto& [key, value] : tournament.progress) profile.values[std::string{key}] = value;
+        launch();
+        GameController::setup.PlayModeSelected = tournament.mode;
+        GameController::cup.TournamentStage = 1;
+        GameController::worldCup.WCTournamentStage = 1;
+        InCompleteMatchTwo::showMe();
+        tap("popupButton0");
+
+        for (const auto& [key, value] : tournament.progress) {
+            const bool zeroed = std::ranges::count(tournament.zeroed, key) != 0;
+            EXPECT_EQ(preferences().hasKey(key), zeroed) << number << " " << key;
+            if (zeroed) {
+                EXPECT_EQ(preferences().getInt(key), 0) << number << " " << key;
+            }
+        }
+        EXPECT_EQ(GameController::cup.TournamentStage, tournament.mode == T20Cup ? 0 : 1) << number;
+        EXPECT_EQ(GameController::worldCup.WCTournamentStage, tournament.mode == WorldCup ? 0 : 1) << number;
+        EXPECT_FALSE(shown("mainPage")) << number;
+        if (!tournament.next.empty()) {
+            EXPECT_TRUE(shown(tournament.next)) << number;
+        }
+    }
+    EXPECT_EQ(GameController::cup.tournamentStatus, "LEAGUE MATCH");
+
+    // After the league was reset in its play-offs, it starts again with the choice of the length.
+    tap("oversPageBack");
+    tap("league");
+    EXPECT_TRUE(shown("oversPage"));
 }
 
 TEST_F(Pages, NoDamagedKeyKeepsTheUserFromALeagueMatch) {

@@ -58,6 +58,18 @@ TEST(MatchOutcome, WordsTheResultForItsCard) {
     for (const auto& [outcome, text] : cases) EXPECT_EQ(outcome.resultText("KES"), text);
 }
 
+TEST(MatchOutcome, MeasuresTheMarginAsTheSummarySaysIt) {
+    constexpr int kSuperOverWickets = 2;
+    const std::tuple<MatchOutcome, int, std::string> cases[] = {
+        {{{0, 101, 3}, {1, 100, 10}, true}, MatchOutcome::kAllOut, "1 run"},
+        {{{0, 101, 9}, {1, 100, 4}, false}, MatchOutcome::kAllOut, "1 wicket"},
+        {{{0, 12, 0}, {1, 11, 1}, false}, kSuperOverWickets, "2 wickets"},
+        {{{0, 90, 10}, {1, 100, 6}, false}, MatchOutcome::kAllOut, "10 runs"},
+        {{{0, 100, 7}, {1, 101, 4}, true}, MatchOutcome::kAllOut, "6 wickets"},
+    };
+    for (const auto& [outcome, wickets, text] : cases) EXPECT_EQ(outcome.margin(wickets).text(), text);
+}
+
 TEST(MatchOutcome, ChargesASideThatIsBowledOutAllItsOvers) {
     const MatchOutcome match{.overs = 20};
     EXPECT_FLOAT_EQ(match.oversFaced({.wickets = 10, .balls = 15}), 20);

@@ -7,6 +7,7 @@
 #include "platform/Scratch.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/EventTranslation.h"
+#include "platform/store/ProfileLock.h"
 
 namespace cricket::platform {
 namespace {
@@ -25,6 +26,32 @@ protected:
 
 TEST_F(Desktop, WithoutADisplayItSaysSo) {
     EXPECT_THAT([&] { DesktopPlatform(profile.path, {}); }, ThrowsMessage<PlatformError>(HasSubstr("no display")));
+}
+
+TEST_F(Desktop, TheGameSaysInOneLineWhatItLacksAndStops) {
+    const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cricket";
+    const ProfileLock firstCopy{profile.path + "/in use"};
+    struct Lack {
+        const char* complaint;
+        const char* openGLES;  ///< The version that the driver admits to, or null for no display at all.
+        std::string profile;
+    };
+    for (const auto& [complaint, openGLES, folder] :
+         {Lack{"no display", nullptr, profile.path}, Lack{"OpenGL ES 3.0", "2.0", profile.path},
+          Lack{"already running", nullptr, profile.path + "/in use"}}) {
+        ChildProcess run([&] {
+            dup2(STDOUT_FILENO, STDERR_FILENO);
+            alarm(20);  // A game that wrongly plays on is stopped, and fails the test rather than hanging it.
+            if (openGLES) {
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                setenv("MESA_GLES_VERSION_OVERRIDE", openGLES, 1);
+            }
+            execl(game.c_str(), game.c_str(), "--profile", folder.c_str(), nullptr);
+        });
+        EXPECT_THAT(run.readLine(), HasSubstr(complaint));
+        EXPECT_EQ(run.readLine(), "") << complaint;
+        EXPECT_EQ(run.exitCode(), EXIT_FAILURE) << complaint;
+    }
 }
 
 TEST_F(Desktop, TheWindowAnswersARealClick) {
@@ -84,6 +111,17 @@ TEST(EventTranslation, KeysFollowTheirLabelsAndDoNotRepeat) {
     EXPECT_EQ(keyOf({SDL_SCANCODE_S, U'ы'}), Key::S);
     EXPECT_EQ(keyOf({SDL_SCANCODE_AC_BACK, SDLK_AC_BACK}), Key::Escape);
     EXPECT_EQ(keyOf({SDL_SCANCODE_A, SDLK_a}, 1), std::nullopt);
+}
+
+TEST(EventTranslation, LosingTheFocusOrMinimisingPausesTheApp) {
+    const auto focusAfter = [](Uint8 change) -> std::optional<bool> {
+        const auto event = translateEvent({.window = {.type = SDL_WINDOWEVENT, .event = change}}, {});
+        return event ? std::optional{std::get<FocusEvent>(*event).focused} : std::nullopt;
+    };
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_FOCUS_LOST), false);
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_MINIMIZED), false);
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_FOCUS_GAINED), true);
+    EXPECT_EQ(focusAfter(SDL_WINDOWEVENT_MOVED), std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,47 @@ TEST_F(MixerTest, PlayingNeverWaitsForTheFile) {
     spinUp.set_value();
     EXPECT_TRUE(ends(muted));
     EXPECT_EQ(peakHeard(), 0);
+}
+
+TEST_F(MixerTest, ASoundWantedNowIsReadBeforeThoseReadAhead) {
+    /// Holds the first file back until told to go on.
+    struct RecordingDisk : Resources {
+        std::optional<std::string> text(std::string_view path) const override {
+            bool first = false;
+            {
+                const std::scoped_lock lock{mutex};
+                read.emplace_back(path);
+                first = read.size() == 1;
+            }
+            if (first) {
+                firstRead.set_value();
+                resume.wait();
+            }
+            return FolderResources{}.text(path);
+        }
+        std::vector<std::string> list(std::string_view) const override { return {}; }
+        std::vector<std::string> reads() const {
+            const std::scoped_lock lock{mutex};
+            return read;
+        }
+
+        mutable std::mutex mutex;
+        mutable std::vector<std::string> read;
+        mutable std::promise<void> firstRead;
+        std::shared_future<void> resume;
+    } disk;
+    std::promise<void> goOn;
+    disk.resume = goOn.get_future().share();
+    const std::future<void> reading = disk.firstRead.get_future();
+
+    mixer = openMixer(disk);
+    mixer->prepare("Sound/music");
+    reading.wait();
+    mixer->prepare("Sound/CrowdSound");
+    mixer->play(kBat, 1, false);
+    goOn.set_value();
+    ASSERT_TRUE(eventually([&] { return disk.reads().size() == 3; }));
+    EXPECT_EQ(disk.reads(), (std::vector<std::string>{"Sound/music.ogg", kBat + ".ogg", "Sound/CrowdSound.ogg"}));
 }
 
 TEST_F(MixerTest, IsSilentWithoutADevice) {

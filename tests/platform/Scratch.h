@@ -47,6 +47,13 @@ public:
         return line;
     }
 
+    /// Waits for it to end by itself.
+    int exitCode() {
+        int status = 0;
+        if (id_ == 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     void end(int signal) {
         if (id_ == 0) return;
         kill(id_, signal);

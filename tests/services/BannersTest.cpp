@@ -75,6 +75,28 @@ TEST_F(Banners, ACollapsibleBannerIsFoldedAwayAfterItIsClosedOrRefreshed) {
     }
 }
 
+TEST_F(Banners, WhatWasHiddenUnderOneCoverOrTwoComesBackUnlessTheGameHasLetItGoMeanwhile) {
+    for (const auto& [covers, letGo, back] :
+         {std::tuple{1, false, true}, {2, false, true}, {1, true, false}, {2, true, false}}) {
+        launchAndSettle();
+        tap("BannerShow");
+        tap("MrecShow");
+        game.step(2);
+        for (int cover = 0; cover < covers; ++cover) ads().HideAllBanners();
+        game.step(2);
+        EXPECT_FALSE(canPress("HouseBanner"));
+        EXPECT_FALSE(canPress("HouseRectangle"));
+        if (letGo) {
+            tap("BannerHide");
+            tap("MrecHide");
+        }
+        ads().ResumeAllBanners();
+        game.step(2);
+        EXPECT_EQ(canPress("HouseBanner"), back) << covers << letGo;
+        EXPECT_EQ(canPress("HouseRectangle"), back) << covers << letGo;
+    }
+}
+
 TEST_F(Banners, TheRectangleRefreshesUnseenUntilItIsWanted) {
     settings.remote["AdsSettings"] = R"({"MRecRefreshRate":6})";
     launchAndAccept();

@@ -1,4 +1,6 @@
 #include "ServicesTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "services/connectivity/NoInternetPanel.h"
 #include "services/connectivity/NoInternetScreenManager.h"
 
@@ -69,6 +71,24 @@ TEST_F(Connectivity, TheRemoteSettingsCanForbidThePopup) {
     changeScene();
     ads().ShowInternetPanel(true);
     EXPECT_EQ(popups(), 0U);
+}
+
+TEST_F(Connectivity, APopupFreezesTheGameOnlyIfItIsSetToAndThenLeavesItAtFullSpeed) {
+    for (const auto& [pauses, during, after] : {std::tuple{true, 0.F, 1.F}, {false, 0.5F, 0.5F}}) {
+        launchAndSettle();
+        tap("BannerShow");
+        clock().setTimeScale(0.5F);
+        SceneObject& popup = scenes().active().create("Popup");
+        Button& retry = popup.add<Canvas>(1).root().add<Button>(Placement{}, "Retry");
+        popup.add<NoInternetPanel>(retry, NoInternetPanel::Holds{.PauseTimeScale = pauses, .MuteAudioListner = true});
+        game.step(2);
+        EXPECT_EQ(clock().timeScale(), during) << pauses;
+        EXPECT_FALSE(canPress("HouseBanner")) << pauses;
+        popup.destroy();
+        game.step(2);
+        EXPECT_EQ(clock().timeScale(), after) << pauses;
+        EXPECT_TRUE(canPress("HouseBanner")) << pauses;
+    }
 }
 
 struct Android13 : platform::LocalServices, platform::NoPhone {

@@ -102,6 +102,22 @@ TEST_F(FullScreenAds, ARefusedVideoSaysWhyExceptForADoublePress) {
                 ElementsAre("Sorry, No Internet Connection!", "Video Ad not Available!", "Video Ad not Available!"));
 }
 
+TEST_F(FullScreenAds, EachRequestTakesTheRewardOverUnlessItIsRefusedOffline) {
+    settings.max.formats[AdFormatX::Rewarded] = settings.admob.formats[AdFormatX::Rewarded] = Fill::NoFill;
+    launchAndSettle();
+    std::string granted;
+    EXPECT_FALSE(ads().ShowRewarded([&] { granted += "first"; }));
+    game.run(2);
+    EXPECT_FALSE(ads().ShowRewarded([&] { granted += "second"; }));
+    game.run(2);
+    device.online = false;
+    EXPECT_FALSE(ads().ShowRewarded([&] { granted += "offline"; }));
+    // As a network that reports a reward late would.
+    ads().InvokeReward();
+    ads().InvokeReward();
+    EXPECT_EQ(granted, "second");
+}
+
 TEST_F(FullScreenAds, ARewardForAPageThatHasGoneIsDropped) {
     launchAndSettle();
     tap("ShowRewarded");

@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "services/ads/AdConstants.h"
 #include "services/consent/TarvikConsentSettings.h"
+#include "services/splash/DemoLoading.h"
 
 namespace cricket {
 namespace {
@@ -12,6 +13,7 @@ using platform::ConsentRegion;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using StartUp = ServicesTest;
 
@@ -177,6 +179,29 @@ TEST(UpdatePrompt, HoldsTheSplashOnlyWhenDemandedForAnotherVersion) {
         EXPECT_EQ(rig.pastSplash(), !held) << remote;
         EXPECT_EQ(rig.game.tap("UpdateGame"), held);
         EXPECT_EQ(rig.device.toasts.size(), held ? 1U : 0U);
+    }
+}
+
+TEST(Links, AButtonOpensItsPageOrSaysThatThereIsNoneYet) {
+    constexpr const char* kPage = "https://example.org/cricket";
+    for (const auto* address : {"", kPage}) {
+        ServicesRig rig;
+        rig.settings.remote["AdsSettings"] = R"({"AppVersion":"2.0","UpdateFromUser":true})";
+        rig.launch();
+        rig.ads().stack().setup.PrivacyPolicy = address;
+        scenes().find<DemoLoading>()->GameLink = address;
+        rig.tap("ReadPolicy");
+        rig.tap("AcceptPolicy");
+        rig.game.run(6);
+        rig.tap("UpdateGame");
+        if (*address) {
+            EXPECT_THAT(rig.device.openedLinks, ElementsAre(kPage, kPage));
+            EXPECT_THAT(rig.device.toasts, IsEmpty());
+        } else {
+            EXPECT_THAT(rig.device.openedLinks, IsEmpty());
+            EXPECT_THAT(rig.device.toasts,
+                        ElementsAre("PrivacyPolicy is missing!", "This game has no store page yet."));
+        }
     }
 }
 

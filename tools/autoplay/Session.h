@@ -21,8 +21,9 @@ public:
 /// One run of the whole game, headless and on a virtual clock, watched for errors and stalls.
 class Session {
 public:
-    /// `store` must outlive the session. Without one, the profile starts empty and ends with it.
-    explicit Session(std::uint64_t seed, PreferenceStore* store = nullptr);
+    /// `store` and `audio` must outlive the session. Without a store, the profile starts empty and ends with it;
+    /// without a mixer, the game is silent.
+    explicit Session(std::uint64_t seed, PreferenceStore* store = nullptr, AudioBackend* audio = nullptr);
 
     std::uint64_t seed() const { return seed_; }
     Game& game() { return game_; }

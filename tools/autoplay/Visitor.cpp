@@ -109,13 +109,13 @@ void Visitor::playMatch() {
     }
 }
 
-void Visitor::dictateMatch(Side winner) {
+void Visitor::dictateMatch(std::optional<Side> winner) {
     constexpr Call kFour{.runsScored = 4, .isBoundary = true};
     constexpr Call kBowled{.wicketType = WicketType::Bowled};
     Scorer scorer{*session_};
     while (scorer.awaitBall()) {
-        const bool hitsOut =
-            GameController::battingSide() == winner && GameController::battingTeam().currentMatchScores == 0;
+        const bool hitsOut = (!winner || GameController::battingSide() == *winner) &&
+                             GameController::battingTeam().currentMatchScores == 0;
         scorer.post(Scorer::resultOf(hitsOut ? kFour : kBowled));
     }
     await("summary");

@@ -8,6 +8,7 @@
 #include "autoplay/frames/FramesCommand.h"
 #include "autoplay/gallery/Chapters.h"
 #include "autoplay/league/LeagueCommand.h"
+#include "autoplay/listen/ListenCommand.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
 #include "data/GameController.h"
@@ -134,6 +135,18 @@ void addFramesCommand(CLI::App& app) {
     command.callback([quality] { measureFrames(*quality, printLine); });
 }
 
+void addListenCommand(CLI::App& app) {
+    const auto options = std::make_shared<ListenOptions>();
+    CLI::App& command = *app.add_subcommand("listen", "Play an over through the real mixer, and measure what it sent");
+    command.add_option("--seed", options->seed, "Of the match");
+    command.add_option("--out", options->out, "The sound sent to the device: 32-bit floats, left and right in turn");
+    command.add_flag("--switched-off", options->switchedOff, "With the music and the ambience switched off");
+    command.add_option("--pace", options->pace, "How many times faster than a listener would hear it")
+        ->check(CLI::Range(1, 20));
+    addSkillAndChaos(command, options->player);
+    command.callback([options] { listenToAnOver(*options, printLine); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +159,7 @@ int main(int argc, char** argv) {
         addLeagueCommand(app);
         addGalleryCommand(app);
         addFramesCommand(app);
+        addListenCommand(app);
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

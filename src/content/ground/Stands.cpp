@@ -21,8 +21,10 @@ constexpr Color kGableWall = rgb(0xF3E6CF).shaded(1.3F);
 constexpr Color kNavy = rgb(0x16295C);
 constexpr Color kGlass = rgb(0x2B4668);
 constexpr Color kCanvas = rgb(0xFAFAF6);
-/// The sun shines through it.
+/// The sun shines through it at the front; at the back it is in the shade of the upper tier.
 constexpr Color kCanvasFromBelow = rgb(0xF0F2FF).shaded(1.8F);
+constexpr float kCanvasShadeAtTheBack = 0.5F;
+constexpr Color kSteel = rgb(0x5D6B82);
 constexpr Color kFascias[] = {rgb(0xFF5138), rgb(0x16295C), rgb(0xFFC53D), rgb(0x16295C)};
 
 struct Bay {
@@ -57,7 +59,7 @@ void buildCrowd(MeshBuilder& mesh, Bay bay) {
     if (bay.hasUpperTier()) buildTier(mesh, bay, kUpperBack, kUpperFront, bay.index / 2 % 2, {0.55F, 0.95F});
 }
 
-/// One fabric vault to a bay, on a mast and a stay.
+/// One fabric vault to a bay, on a mast and a stay, and a steel rafter under each seam.
 void buildRoof(MeshBuilder& mesh, Bay bay) {
     constexpr std::array kRise{0.F, 1.7F, 2.3F, 1.7F, 0.F};
     for (const bool underside : {true, false}) {
@@ -65,9 +67,14 @@ void buildRoof(MeshBuilder& mesh, Bay bay) {
         mesh.sheet(kRise.size() - 1, 1, [&](int column, int row) {
             const bool front = (row == 0) == underside;
             const Vec2 section = front ? kRoofFront + Vec2{0, kRise[column]} : kRoofBack;
-            return Vertex{.position = bay.at(static_cast<float>(column) / (kRise.size() - 1), section)};
+            const float light = underside && !front ? kCanvasShadeAtTheBack : 1;
+            return Vertex{.position = bay.at(static_cast<float>(column) / (kRise.size() - 1), section),
+                          .color = kWhite.shaded(light)};
         });
     }
+    constexpr Vec2 kUnderTheSeam{0, -0.35F};
+    mesh.color = kSteel;
+    mesh.tube(bay.at(0, kRoofBack + kUnderTheSeam), bay.at(0, kRoofFront + kUnderTheSeam), 0.3F, 0.2F, 3);
     constexpr Vec2 kMastTop{124, 39};
     mesh.color = kWhite;
     mesh.tube(bay.at(0, kRoofBack), bay.at(0, kMastTop), 0.4F, 0.22F, 3);

@@ -90,17 +90,19 @@ void addResultPopup(Scene& scene) {
     Widget& buttons = kit::group(card, alongBottom(kButtonHeight, 28));
     kit::FaceButton& replay =
         kit::button(buttons, kit::inRow(1, 2, kDialogButtonSize), {.name = "resultPlayOn", .key = Key::Enter});
+    const kit::Badge doubled = kit::badge(purse, centred({0, 0}, {64, 36}, anchor::kTopRight), "x2", kGood);
+    doubled.plate.name = "doubledCoins";
 
     scene.add<GameOverDisplay>(
         "GameOverDisplay",
         GameOverDisplay::Widgets{
             .holder = holder,
-            .doubleRewards = kit::badge(purse, centred({0, 0}, {64, 36}, anchor::kTopRight), "x2", kGood).plate,
+            .doubleRewards = doubled.plate,
             .TopImage = header,
             .dynamicImage = picture,
             .WinningCupImg = cup,
             .shine = kit::picture(glass, centred({0, 0}, {52, 104}), art("shine")),
-            .MatchStatsSubImg = kit::label(banner, {}, "", display(92)),
+            .MatchStatsSubImg = named(kit::label(banner, {}, "", display(92)), "resultBanner"),
             .PLWon = named(kit::label(banner, stretched(4), "", display(46)), "tournamentVerdict"),
             .matchWonBy = named(kit::label(card, alongTop(52, 172, kMargin), "", display(36)), "resultMargin"),
             .bonusCoins = named(kit::label(purse, stretched(232, 0, kGap, 0), "", display(56, kGold, Align::Left)),

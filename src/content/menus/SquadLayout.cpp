@@ -73,6 +73,8 @@ void addEntryFeePopup(Scene& scene) {
     Panel& feePlate = kit::panel(dialog.body, stretched(232, 124, 0, 44), kWell);
     kit::picture(feePlate, alongLeft(52, kGap), art("ticket"));
     Label& fee = kit::label(feePlate, stretched(76, 0, kGap, 0), "", display(36, kGold, Align::Left));
+    length.name = "feeLength";
+    fee.name = "feeAmount";
     const auto [back, confirm] =
         addAnswers(dialog, {.name = "feeBack", .text = "BACK", .look = kit::ButtonLook::Secondary},
                    {.name = "feeConfirm", .text = "PAY AND PLAY", .key = Key::Enter});

@@ -22,7 +22,9 @@ AdSetup adSetup() {
             .MaxAppopen = "house-max-app-open",
             .BannerSize = BannerWidth::Half,
             .BannerPos = AdPosition::TopCentre,
-            .MrecPos = AdPosition::CentreRight};
+            .MrecPos = AdPosition::CentreRight,
+            // There is no page yet; the policy buttons say so.
+            .PrivacyPolicy = ""};
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ void addNoInternetPanel(SceneObject& owner) {
     Widget& buttons = addNotice(holder, {"NO INTERNET", "art/services/offline.svg", "RAIN STOPS PLAY",
                                          "The game can't find a connection. Check your Wi-Fi or mobile data, then try "
                                          "again. Nothing is lost meanwhile."});
+    // Nothing may be missed while the player can't see it: the match waits, and the crowd with it.
     owner.add<NoInternetPanel>(
-        addNoticeButton(buttons, 0, 1, {.name = "RetryConnection", .text = "RETRY", .key = Key::Enter}));
+        addNoticeButton(buttons, 0, 1, {.name = "RetryConnection", .text = "RETRY", .key = Key::Enter}),
+        NoInternetPanel::Holds{.PauseTimeScale = true, .MuteAudioListner = true});
 }
 
 }  // namespace cricket::content

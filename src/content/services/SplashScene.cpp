@@ -14,6 +14,8 @@ using namespace theme;
 namespace {
 
 constexpr float kLoadingSeconds = 1.5F;
+/// The game's page in the store, which the update prompt leads to. It has none yet, and the button says so.
+constexpr const char* kGameLink = "";
 
 Widget& addGate(Scene& scene, const std::string& name) {
     Widget& holder = kit::screen(scene, name, kit::Layer::Popup, 1);
@@ -44,7 +46,7 @@ DemoLoading& addLoader(Scene& scene) {
                                          "A newer version of the game is out. Update to carry on playing."});
     return scene.add<DemoLoading>(
         "DemoLoading", LoadingPlan{bar, kLoadingSeconds, scene.buildIndex() + 1}, update,
-        addNoticeButton(buttons, 0, 1, {.name = "UpdateGame", .text = "UPDATE", .key = Key::Enter}));
+        addNoticeButton(buttons, 0, 1, {.name = "UpdateGame", .text = "UPDATE", .key = Key::Enter}), kGameLink);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string writeSavedMatch(SavedMatch state) {
     return writer.takeText();
 }
 
-SavedMatch readSavedMatch(std::string_view text, SavedMatch current) {
+SavedMatch readSavedMatch(std::string_view text, const SavedMatch& current) {
     // The last blocks are optional, so a text cut off just before one of them would otherwise pass for whole.
     if (text.rfind("</SavedDetail>") == std::string_view::npos) throw XMLError("the text is cut short");
 

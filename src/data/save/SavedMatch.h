@@ -34,6 +34,6 @@ std::string writeSavedMatch(SavedMatch state);
 
 /// `current` with the document's values read over it. Throws `XMLError` when the text is damaged or cut short, or
 /// when any index in it falls outside the teams and tables.
-SavedMatch readSavedMatch(std::string_view text, SavedMatch current);
+SavedMatch readSavedMatch(std::string_view text, const SavedMatch& current);
 
 }  // namespace cricket

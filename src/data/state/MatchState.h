@@ -32,8 +32,10 @@ struct MatchProgress {
     int BattingTeamIndex = 0;
     int BowlingTeamIndex = 0;
     int TargetToChase = 0;
+    float RunRate = 0;  ///< Whole runs an over so far.
     float ReqRunRate = 0;
     bool PowerPlay = true;
+    bool SlogOvers = false;
     bool NewOver = false;
     bool InningsCompleted = false;
     bool gameCompleted = false;

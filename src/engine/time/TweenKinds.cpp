@@ -28,8 +28,9 @@ Tween chain() {
 }
 
 Tween value(float from, float to, float seconds, std::function<void(float)> set) {
+    // Every start, a loop's included, gets its own copy: a value tween has no present value to begin from.
     const Tween::Apply apply = [from, to, set = std::move(set)](float t) { set(glm::mix(from, to, t)); };
-    return {seconds, [apply] { return apply; }};
+    return {seconds, [apply] { return apply; }};  // NOLINT(performance-no-automatic-move)
 }
 
 Tween move(SceneObject& object, Vec3 to, float seconds) {

@@ -17,6 +17,8 @@ namespace {
 struct Answer {
     std::string_view label;  ///< Empty hides the button.
     void (*action)() = nullptr;
+    /// The button stays as shown or hidden as the previous dialog left it.
+    bool keepsVisibility = false;
 };
 
 struct Dialog {
@@ -56,7 +58,11 @@ constexpr Dialog kDialogs[] = {
     // Nothing opens these yet. Where their buttons do nothing, the back key closes them.
     {"incompletePopup1", "INCOMPLETE MATCH", "You have an unfinished game. Continue it?", {"YES"}, {"NO,END IT"}},
     {"toss", "REDO TOSS", "Watch a video to redo the toss?", {"YES"}, {"NO"}},
-    {"squadWarning", "GO BACK", "You've already bought this! (Match entry fees will be lost.)", {"YES"}, {"NO"}},
+    {"squadWarning",
+     "GO BACK",
+     "You've already bought this! (Match entry fees will be lost.)",
+     {"YES"},
+     {"NO", nullptr, true}},
     {"editPopup", "WARNING", "Discard changes?", {"YES"}, {"NO"}},
     {"MaxUpgradePopup", "MAX UPGRADE", "Upgrade already maxed.", {"OK"}, {}},
     {"insuffPopupGround", kCallers, kCallers, {"Get More"}, kCancel},
@@ -70,7 +76,7 @@ constexpr Dialog kDialogs[] = {
 };
 
 void offer(const Popups::Choice& choice, const Answer& answer) {
-    choice.button.setVisible(!answer.label.empty());
+    if (!answer.keepsVisibility) choice.button.setVisible(!answer.label.empty());
     choice.button.onClick = answer.action;
     choice.text.setText(answer.label);
 }

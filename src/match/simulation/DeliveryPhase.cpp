@@ -1,6 +1,7 @@
 #include "match/simulation/DeliveryPhase.h"
 
 #include <array>
+#include <cmath>
 
 namespace cricket {
 
@@ -11,7 +12,7 @@ ShotSector sectorOf(float degrees) {
 
     if (degrees == 0) return Defence;
     if (!(degrees > 0 && degrees < 360)) return None;
-    return kAnticlockwise[static_cast<std::size_t>(degrees / kWidth + 0.5F) % kAnticlockwise.size()];
+    return kAnticlockwise[static_cast<std::size_t>(std::lround(degrees / kWidth)) % kAnticlockwise.size()];
 }
 
 }  // namespace cricket

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -91,7 +92,8 @@ public:
         channel->loop = loop;
         channel->setVolume(volume);
         channel->samples = cache_.find(sound);
-        if (!channel->samples) queue(sound);
+        // Wanted now, so it goes before whatever is only being read ahead.
+        if (!channel->samples) queue(sound, Urgency::Now);
         runOrHold(*channel);
         return channel->voice;
     }
@@ -146,8 +148,14 @@ private:
         }
     }
 
-    void queue(const std::string& sound) {
-        toDecode_.push_back(sound);
+    enum class Urgency { Soon, Now };
+
+    void queue(const std::string& sound, Urgency urgency = Urgency::Soon) {
+        if (urgency == Urgency::Now) {
+            toDecode_.push_front(sound);
+        } else {
+            toDecode_.push_back(sound);
+        }
         workArrived_.notify_one();
     }
 
@@ -196,10 +204,26 @@ private:
     std::jthread decoder_;
 };
 
+/// The sound library's default is to print every failed look for a sound card, several lines each, when the
+/// game only needs to say once that it plays silent.
+void ignoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
+
+void quietenTheSoundLibrary() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    using SetHandler = int (*)(decltype(&ignoreSoundLibraryError));
+    if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(&ignoreSoundLibraryError);
+    }
+    dlclose(library);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> openMixer(const Resources& resources) {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    quietenTheSoundLibrary();
     // Mixed as floats, the sum can pass full scale unharmed on its way to the limiter.
     if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
         return std::make_unique<Mixer>(resources);

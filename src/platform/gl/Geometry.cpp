@@ -5,7 +5,7 @@ namespace {
 
 /// GL takes offsets into a buffer as pointers.
 const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace

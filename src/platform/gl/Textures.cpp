@@ -42,8 +42,10 @@ GpuTexture uploadTexture(Bitmap bitmap) {
 GpuTexture uploadMipmappedTexture(Bitmap bitmap, bool repeats) {
     GpuTexture result = uploadTexture(std::move(bitmap));
     glGenerateMipmap(GL_TEXTURE_2D);
-    setSampling(GL_LINEAR_MIPMAP_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    // In software it makes a frame twenty times slower.
+    // In software, blending two levels costs a sixth of the frame and shows nowhere on the grass or the crowd.
+    setSampling(isSoftwareRasteriser() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR,
+                repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    // Anisotropic filtering in software makes a frame twenty times slower.
     if (!isSoftwareRasteriser() && driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
     }

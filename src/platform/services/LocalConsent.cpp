@@ -33,11 +33,11 @@ void LocalConsent::showFormIfRequired(Answer answer) {
     if (canRequestAds()) {
         context_.courier.send(answer, std::nullopt);
     } else {
-        showForm(std::move(answer), true);
+        showForm(answer, true);
     }
 }
 
-void LocalConsent::showForm(Answer answer, bool takesFocus) {
+void LocalConsent::showForm(const Answer& answer, bool takesFocus) {
     const auto onAnswered = [this, answer, takesFocus](bool agreed) {
         preferences().setInt(tcf::kGdprApplies, 1);
         preferences().setString(tcf::kPurposeConsents, std::string(kPurposeCount, agreed ? '1' : '0'));

@@ -16,12 +16,12 @@ public:
     bool canRequestAds() const override;
     void showFormIfRequired(Answer answer) override;
     bool privacyOptionsRequired() const override { return required_; }
-    void showPrivacyOptionsForm(Answer answer) override { showForm(std::move(answer), false); }
+    void showPrivacyOptionsForm(Answer answer) override { showForm(answer, false); }
     std::string tcfText(std::string_view key) const override;
     int tcfNumber(std::string_view key) const override;
 
 private:
-    void showForm(Answer answer, bool takesFocus);
+    void showForm(const Answer& answer, bool takesFocus);
 
     ProviderContext& context_;
     TaskOwner tasks_;

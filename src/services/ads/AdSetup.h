@@ -28,6 +28,9 @@ struct AdSetup {
     AdPosition BannerPos = AdPosition::TopCentre;
     AdPosition MrecPos = AdPosition::Centred;
 
+    /// The address of the privacy policy; empty until it has one, and its buttons say so.
+    std::string PrivacyPolicy;
+
     AdsRemoteSettings DefaultAdsSettings;
 };
 

@@ -122,13 +122,14 @@ bool TarvikAdManager::ShowRewarded(Action UserReward) {
         return false;
     }
     if (showingRewarded_ || !pacing_.ReadyForNextRewarded()) return false;
+    // Taken, and the next press held off, before it is known whether there is a video.
+    OnRewardComplete = std::move(UserReward);
     pacing_.ExtendRewardedTime();
     AdNetworkBase* network = networkWithVideo(true);
     if (!network) {
         MobileToast::Show("Video Ad not Available!", false);
         return false;
     }
-    OnRewardComplete = std::move(UserReward);
     showingRewarded_ = true;
     ExtendOtherAdFormatsTime();
     network->ShowRewardedAd();
@@ -206,6 +207,8 @@ void TarvikAdManager::RepositionMREC(AdPosition pos) {
     if (std::exchange(stack_->setup.MrecPos, pos) != pos) stack_->Applovin.mrec.UpdateMrecPosition(pos);
 }
 
+// What was wanted is added to, not overwritten: an app-open ad over the no-internet popup, which has already taken
+// the banner away, would otherwise lose it for good.
 void TarvikAdManager::HideAllBanners() {
     BannerWasActive |= BannerStatus();
     MrecWasActive |= stack_->Applovin.mrec.MrecStatus();
@@ -220,7 +223,7 @@ void TarvikAdManager::ResumeAllBanners() {
 
 void TarvikAdManager::VisitPrivacyPolicy() {
     pacing_.ExtendAppOpenTime();
-    links::open(links::kPrivacyPolicy);
+    links::open(stack_->setup.PrivacyPolicy, links::kPolicyMissing);
 }
 
 void TarvikAdManager::ShowInternetPanel(bool value) {

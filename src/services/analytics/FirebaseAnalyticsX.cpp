@@ -26,6 +26,8 @@ struct Impression {
 }  // namespace
 
 struct FirebaseAnalyticsX::Line {
+    explicit Line(AnalyticsSdk& analytics) : sdk(analytics) {}
+
     AnalyticsSdk& sdk;
     std::atomic<bool> open = false;
 

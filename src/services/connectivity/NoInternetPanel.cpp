@@ -11,7 +11,7 @@
 
 namespace cricket {
 
-NoInternetPanel::NoInternetPanel(Button& retry) {
+NoInternetPanel::NoInternetPanel(Button& retry, Holds holds) : holds_(holds) {
     retry.onClick = [this] { Panel_RetryBtn(); };
 }
 
@@ -28,8 +28,8 @@ void NoInternetPanel::onDestroy() {
 
 void NoInternetPanel::PauseBackground(bool value) {
     pausing_ = value;
-    clock().setTimeScale(value ? 0 : 1);
-    audio().setAllPaused(value);
+    if (holds_.PauseTimeScale) clock().setTimeScale(value ? 0 : 1);
+    if (holds_.MuteAudioListner) audio().setAllPaused(value);
 }
 
 void NoInternetPanel::Panel_RetryBtn() {

@@ -7,10 +7,16 @@ namespace cricket {
 
 class Button;
 
-/// The no-internet popup. For as long as it exists the game is frozen and silent, and the banners are away.
+/// The no-internet popup. For as long as it exists the banners are away, and, as it is set, the game is frozen and
+/// silent. It leaves the game running at full speed, whatever the speed was before.
 class NoInternetPanel : public Component {
 public:
-    explicit NoInternetPanel(Button& retry);
+    struct Holds {
+        bool PauseTimeScale = true;
+        bool MuteAudioListner = true;
+    };
+
+    NoInternetPanel(Button& retry, Holds holds);
 
     void Panel_RetryBtn();
 
@@ -21,6 +27,7 @@ private:
 
     /// The back key must not turn pages behind the popup.
     Cover cover_;
+    Holds holds_;
     bool pausing_ = false;
 };
 

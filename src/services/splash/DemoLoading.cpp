@@ -38,13 +38,13 @@ void requestNotificationPermission(PhoneSdk& phone) {
 
 }  // namespace
 
-DemoLoading::DemoLoading(LoadingPlan plan, Widget& UpdateGamePanel, Button& update)
-    : SplashCallback(plan), updatePanel_(UpdateGamePanel) {
-    update.onClick = OpenGameLink;
+DemoLoading::DemoLoading(LoadingPlan plan, Widget& UpdateGamePanel, Button& update, std::string GameLink)
+    : SplashCallback(plan), GameLink(std::move(GameLink)), updatePanel_(UpdateGamePanel) {
+    update.onClick = [this] { OpenGameLink(); };
 }
 
-void DemoLoading::OpenGameLink() {
-    links::open(links::kGamePage);
+void DemoLoading::OpenGameLink() const {
+    links::open(GameLink, links::kGamePageMissing);
 }
 
 void DemoLoading::onCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "services/splash/SplashCallback.h"
 
 namespace cricket {
@@ -10,9 +12,12 @@ class Widget;
 /// The game's loader. It offers an app-open ad, and goes no further if the remote settings demand an update.
 class DemoLoading final : public SplashCallback {
 public:
-    DemoLoading(LoadingPlan plan, Widget& UpdateGamePanel, Button& update);
+    /// `GameLink` is the game's page in the store, which the update button opens; empty until it has one.
+    DemoLoading(LoadingPlan plan, Widget& UpdateGamePanel, Button& update, std::string GameLink);
 
-    static void OpenGameLink();
+    void OpenGameLink() const;
+
+    std::string GameLink;
 
 private:
     void onCreate() override;

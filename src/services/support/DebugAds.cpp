@@ -1,5 +1,7 @@
 #include "services/support/DebugAds.h"
 
+#include <iterator>
+
 #include "engine/core/Log.h"
 
 namespace cricket::DebugAds {
@@ -7,7 +9,10 @@ namespace cricket::DebugAds {
 namespace {
 
 void write(LogLevel level, DebugTag tag, std::string_view message) {
-    constexpr std::string_view kTagNames[]{"Admob", "Applovin", "Consent", "Firebase", "Dispatcher", "AppCycle"};
+    constexpr std::string_view kTagNames[]{"Admob",           "Applovin",    "Consent",       "Firebase",
+                                           "Adjust",          "Appmetrica",  "GameAnalytics", "CustomEvent",
+                                           "InAppPurchasing", "InAppReview", "Dispatcher",    "AppCycle"};
+    static_assert(std::size(kTagNames) == static_cast<std::size_t>(DebugTag::AppCycle) + 1);
     writeLog(level, fmt::format("[{}] {}", kTagNames[static_cast<int>(tag)], message));
 }
 

@@ -5,7 +5,21 @@
 
 namespace cricket {
 
-enum class DebugTag { Admob, Applovin, Consent, Firebase, Dispatcher, AppCycle };
+/// Fixed numbers: the tags of services this game has none of keep their places.
+enum class DebugTag {
+    Admob = 0,
+    Applovin = 1,
+    Consent = 2,
+    Firebase = 3,
+    Adjust = 4,
+    Appmetrica = 5,
+    GameAnalytics = 6,
+    CustomEvent = 7,
+    InAppPurchasing = 8,
+    InAppReview = 9,
+    Dispatcher = 10,
+    AppCycle = 11
+};
 
 /// The services' log: "[Tag] message".
 namespace DebugAds {

@@ -52,6 +52,16 @@ TEST(BowlingControls, TheMetersReadAsTheUserStopsThem) {
     }
 }
 
+TEST(BowlingControls, InPracticeTheBallComesWithNoMetersAndNoPause) {
+    OnScreen match{Side::User, {.mode = PlayMode::Practice}};
+    GameController::delivery.BowlingSpeed = 0;
+    // Practice waits to be asked for each ball.
+    GameMode::instance()->BowlNextBall();
+    match.runUntil([] { return GameController::delivery.BowlingSpeed > 0; });
+    EXPECT_FALSE(match.shows("bowlingControls"));
+    EXPECT_FALSE(match.shows("pause"));
+}
+
 TEST(BowlingControls, TheComputerMostlyBowlsStraightAndRarelyOversteps) {
     constexpr int kBalls = 3000;
     OnScreen match{Side::User};

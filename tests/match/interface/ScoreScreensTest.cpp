@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
 #include "data/save/AutoSave.h"
 #include "data/text/Text.h"
+#include "engine/time/Clock.h"
 #include "match/interface/OnScreen.h"
 #include "match/interface/cards/BowlingScorecard.h"
+#include "match/interface/pause/PauseGameScreen.h"
 #include "match/interface/strip/ScoreBoardBallList.h"
+#include "match/interface/summaries/AfterOverSummary.h"
 #include "match/rules/GameMode.h"
 
 namespace cricket {
@@ -75,6 +80,39 @@ TEST(Summaries, FollowAMatchThroughBothInnings) {
     match.await("overSummary");
     EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"34/1", "INNINGS COMPLETED", "3.0 OVERS", "12/0",
                                                             "CURRENT RR 12.00\n REQUIRED RR 11.50"}));
+}
+
+TEST(Intro, TheOpenersWalkOutWithTheirCardsAndATapCutsEachWalkShort) {
+    OnScreen match{Side::User};
+    const auto phase = [] { return GameMode::instance()->status().action; };
+    const TeamInfo& batting = GameController::battingTeam();
+    std::set<std::string> cards;
+    bool pausable = false;
+    match.runUntil([&] {
+        for (const std::string& words : match.wordsIn("batsmanIn")) cards.insert(words);
+        pausable = pausable || match.shows("pause");
+        return phase() != InterfacePhase::Intro;
+    });
+    EXPECT_THAT(cards, IsSupersetOf({toUpper(batting.player(GameController::match.StrikerIndex).PlayerName),
+                                     toUpper(batting.player(GameController::match.NonStrikerIndex).PlayerName)}));
+    EXPECT_FALSE(pausable);
+
+    // Each walk lasts a few seconds; a tap hands on to what follows in a moment.
+    constexpr double kAMoment = 1;
+    match.call(kBowled);
+    match.runUntil([&] { return phase() == InterfacePhase::BatsmanOut; });
+    match.run(kAMoment / 4);
+    match.tapPicture();
+    double tapped = clock().now();
+    match.runUntil([&] { return phase() == InterfacePhase::BatsmanIn; });
+    EXPECT_LT(clock().since(tapped), kAMoment);
+    EXPECT_TRUE(match.shows("batsmanIn"));
+
+    match.run(kAMoment / 4);
+    match.tapPicture();
+    tapped = clock().now();
+    match.runUntil([&] { return !match.shows("batsmanIn"); });
+    EXPECT_LT(clock().since(tapped), kAMoment);
 }
 
 TEST(BowlingCard, TheUserPicksAnyoneButTheLastBowlerAndThoseBowledOut) {
@@ -151,6 +189,53 @@ TEST(Celebration, TheBannerThenThePanelComeAndGo) {
     match.run(0.7);
     EXPECT_FALSE(match.shows("inGameLoading"));
     EXPECT_TRUE(GameMode::instance()->status().ballInPlay);
+}
+
+TEST(PauseMenu, EachModeNamesItselfThereAndOnTheStripAndOffersOnlyTheCardsItKeeps) {
+    struct Case {
+        PlayMode mode;
+        SuperOverSide side;
+        const char* title;
+        bool battingCard;
+        bool bowlingCard;
+        const char* strip;
+    };
+    const Case cases[] = {
+        {PlayMode::QuickPlay, SuperOverSide::Bat, "QuickPlay", true, true, "#QUICK PLAY"},
+        {PlayMode::T20Cup, SuperOverSide::Bat, "Varenta T20 CUP", true, true, "#VARENTA T20 CUP"},
+        {PlayMode::WorldCup, SuperOverSide::Bat, "World Cup", true, true, "#WORLD CUP"},
+        {PlayMode::SuperOver, SuperOverSide::Bat, "Super Over", true, false, "#SUPER OVER"},
+        {PlayMode::SuperOver, SuperOverSide::Bowl, "Super Over", false, true, "#SUPER OVER"},
+        {PlayMode::SuperChase, SuperOverSide::Bat, "Super Chase", true, false, "#SUPER CHASE"},
+        {PlayMode::TestMatch, SuperOverSide::Bat, "Test Match", true, true, "#TEST MATCH"},
+    };
+    for (const Case& each : cases) {
+        OnScreen match{Side::User, {.mode = each.mode}};
+        match.toNextBall();
+        EXPECT_THAT(match.wordsIn("scoreStrip"), Contains(each.strip)) << static_cast<int>(each.mode);
+        // Which side the user takes in a super over is settled before the match; the menu only reads it.
+        GameController::setup.SuperOverMode = each.side;
+        PauseGameScreen::instance()->Hide(false);
+        const std::string mode = fmt::format("mode {} {}", static_cast<int>(each.mode), toText(each.side));
+        EXPECT_THAT(match.wordsIn("pauseMenu"), Contains(each.title)) << mode;
+        EXPECT_EQ(match.shows("pauseBattingCard"), each.battingCard) << mode;
+        EXPECT_EQ(match.shows("pauseBowlingCard"), each.bowlingCard) << mode;
+        EXPECT_EQ(match.shows("declare"), each.mode == PlayMode::TestMatch && GameController::userBats()) << mode;
+    }
+}
+
+TEST(Summaries, ThePremierLeagueNamesEachStage) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 3, "GROUP MATCHES"}, {1, 0, "GROUP MATCHES 1"}, {1, 1, "ELIMINATOR 1"}, {2, 0, "GROUP MATCHES 2"}};
+    OnScreen match{Side::Computer, {.mode = PlayMode::PremierLeague, .overs = 10}};
+    match.toNextBall();
+    for (const auto& [stage, fixture, name] : cases) {
+        GameController::league.PremierLeagueTournamentStage = stage;
+        GameController::league.PremierLeagueMatchIndex = fixture;
+        AfterOverSummary::instance()->ShowMe();
+        EXPECT_THAT(match.wordsIn("overSummary"), IsSupersetOf({"Varenta T20 Cup", name})) << stage << " " << fixture;
+        AfterOverSummary::instance()->HideMe();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/GameController.h"
 #include "engine/Engine.h"
 #include "match/interface/sound/SoundLibrary.h"
+#include "platform/audio/Samples.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace cricket {
@@ -26,6 +27,7 @@ constexpr float kEffectsVolume = 0.6F;
 class Listener final : public AudioBackend {
 public:
     int plays = 0;
+    std::vector<std::string> played;
 
     Heard heard() const {
         Heard audible;
@@ -40,6 +42,7 @@ public:
 
     void prepare(const std::string&) override {}
     Voice play(const std::string& sound, float volume, bool loop) override {
+        played.push_back(sound);
         voices_[++plays] = {sound, volume, loop};
         return plays;
     }
@@ -170,6 +173,75 @@ TEST(SoundManager, EffectsAndCommentaryOverlapAndObeyTheAmbienceSwitch) {
         for (const char* line : {"noball", "keeper catch", "Lunch"}) rig.sound().PlayCommentarySnd(line);
         rig.sound().PlayButtonSnd();
         EXPECT_EQ(rig.mixer.heard(), ambience ? everything : Heard{});
+    }
+}
+
+/// Decodes, and is loud enough to be heard over the crowd.
+bool canBeHeard(const std::string& clip) {
+    const auto samples = platform::decodeOgg(platform::FolderResources{}.text(clip + ".ogg").value_or(""));
+    return samples && std::ranges::any_of(*samples, [](float sample) { return std::abs(sample) > 0.05F; });
+}
+
+TEST(SoundManager, EveryNameThatCanBeAskedForPlaysAClipThatCanBeHeard) {
+    const std::pair<const char*, const char*> effects[] = {
+        {"MatchComplete", "Sound/MatchComplete"},
+        {"wheel", "Sound/wheel"},
+        {"Bat", "Sound/BatSound"},
+        {"Bowled", "Sound/BowledSnd"},
+        {"Boundary", "Sound/BoundarySnd"},
+        {"Cheer", "Sound/Cheer"},
+        {"Beaten", "Sound/BeatenSnd"},
+        {"Won", "Sound/WinningSound"},
+        {"Lost", "Sound/LosingSound"},
+    };
+    struct Moment {
+        const char* name;
+        std::string clip;  ///< Or the folder of lines numbered from 1.
+        int lines;         ///< 0 for one fixed clip.
+    };
+    const std::string box = "Sound/KESTRAV English Comentary/";
+    const Moment moments[] = {
+        {"Review Asked", box + "Review/", 4},
+        {"DRS Umpire Call", box + "DRS Umpire Call/", 3},
+        {"DRS Umpire Not Call", box + "DRS Umpire Not/", 3},
+        {"LBW OUT", box + "LBW Out/", 3},
+        {"LBW NOTOUT", box + "LBW Not Out/", 3},
+        {"Wide", box + "Wide/", 3},
+        {"Free Hit", box + "FreeHit/", 4},
+        {"MatchResult", "Sound/winning", 0},
+        {"Winning", box + "Winning/", 3},
+        {"FirstInnings", box + "start/1", 0},
+        {"SecondInnings", box + "2nd Innings/", 3},
+        {"Intro1", box + "LosingSound", 0},
+        {"four", box + "4 Runs/", 9},
+        {"six", box + "6 Runs/", 9},
+        {"bowled", box + "Bowled/", 7},
+        {"catch out", box + "Catch Out/", 7},
+        {"LBW Appeal", box + "Appeal/_Appeal", 0},
+        {"runout", box + "6 Runs/", 9},
+        {"wicket", box + "6 Runs/", 9},
+        {"keeper catch", box + "Keeper Catch Out/", 1},
+        {"noball", box + "no ball", 0},
+    };
+    // Nine lines all turn up in 200 draws but for a chance of one in a billion.
+    constexpr int kDraws = 200;
+
+    SoundRig rig{true, true};
+    for (const auto& [name, clip] : effects) {
+        rig.mixer.played.clear();
+        rig.sound().PlayGameSnd(name);
+        EXPECT_THAT(rig.mixer.played, testing::ElementsAre(clip)) << name;
+        EXPECT_TRUE(canBeHeard(clip)) << clip;
+    }
+    for (const Moment& moment : moments) {
+        rig.mixer.played.clear();
+        for (int draw = 0; draw < kDraws; ++draw) rig.sound().PlayCommentarySnd(moment.name);
+        std::set<std::string> expected{moment.clip};
+        if (moment.lines > 0) expected.clear();
+        for (int line = 1; line <= moment.lines; ++line) expected.insert(moment.clip + std::to_string(line));
+        EXPECT_EQ(std::set<std::string>(rig.mixer.played.begin(), rig.mixer.played.end()), expected) << moment.name;
+        for (const std::string& clip : expected) EXPECT_TRUE(canBeHeard(clip)) << clip;
+        rig.mixer.endOneShots();
     }
 }
 

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "ScoredMatch.h"
 #include "autoplay/Session.h"
+#include "autoplay/match/Audit.h"
 #include "autoplay/match/BookCommand.h"
 #include "autoplay/match/MatchCommand.h"
+#include "platform/OffscreenView.h"
 
 namespace cricket::autoplay {
 namespace {
@@ -14,9 +17,10 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 /// The tool itself fails a match that stalls, logs an error or breaks a law.
-std::vector<Line> linesOf(const MatchOptions& options) {
+std::vector<Line> linesOf(const MatchOptions& options, const std::function<void()>& afterEachStep = {}) {
     std::vector<Line> lines;
-    playMatch(options, [&lines](const Line& line) { lines.push_back(line); });
+    playMatch(
+        options, [&lines](const Line& line) { lines.push_back(line); }, afterEachStep);
     lines.back().erase("wallSeconds");
     return lines;
 }
@@ -52,6 +56,26 @@ TEST(Autoplay, TheSameSeedGivesTheSameLines) {
     EXPECT_EQ(linesOf(options), first);
 }
 
+TEST(Autoplay, DrawingChangesNothingInTheMatch) {
+    // Every frame through the intro and the first balls, where meshes, poses and glyphs are first made; then one in
+    // ten, to keep the test short.
+    constexpr int kEveryFrameUntil = 1500;
+    constexpr int kThenOneIn = 10;
+    const MatchOptions options{
+        .mode = PlayMode::SuperOver, .overs = 3, .seed = 12, .replays = true, .player = {.chaos = true}};
+    const std::vector<Line> unseen = linesOf(options);
+    std::optional<platform::OffscreenView> view;
+    int frames = 0;
+    int drawn = 0;
+    const std::vector<Line> seen = linesOf(options, [&] {
+        if (++frames > kEveryFrameUntil && frames % kThenOneIn != 0) return;
+        if (!view) view.emplace(160, 90, 1);
+        drawn += view->draw().drawCalls > 0 ? 1 : 0;
+    });
+    EXPECT_GT(drawn, kEveryFrameUntil) << "the match should have been on screen";
+    EXPECT_EQ(seen, unseen);
+}
+
 TEST(Autoplay, AGameInWhichNothingMovesFails) {
     Session session{42};
     setUpMatch({});
@@ -60,6 +84,26 @@ TEST(Autoplay, AGameInWhichNothingMovesFails) {
         while (true) session.step();
     };
     EXPECT_THAT(sitThrough, ThrowsMessage<Failure>(testing::AllOf(HasSubstr("seed 42"), HasSubstr("nothing moved"))));
+}
+
+TEST(Audit, FindsEveryFigureThatDisagreesWithTheTotal) {
+    using Slip = void (*)();
+    const std::pair<const char*, Slip> slips[] = {
+        {"a run to the striker", [] { GameController::battingTeam().player(0).BatsmanList.RunsScored += 1; }},
+        {"an extra", [] { GameController::battingTeam().currentMatchExtras += 1; }},
+        {"a run against the bowler", [] { GameController::bowler().BowlerList.RunsGiven -= 1; }},
+        {"a ball to the bowler", [] { GameController::bowler().BowlerList.BallsBowled += 1; }},
+        {"a wicket to the batsman at the other end",
+         [] { GameController::battingTeam().player(1).BatsmanList.Status = "run out"; }},
+    };
+    for (const auto& [what, slip] : slips) {
+        ScoredMatch match;
+        match.play({kFour, kWide, runs(1), kNoBall});
+        Audit audit;
+        ASSERT_EQ(audit.ballBooked({}), std::nullopt);
+        slip();
+        EXPECT_NE(audit.ballBooked({}), std::nullopt) << what;
+    }
 }
 
 Line book(int wickets, const std::string& rest = "") {

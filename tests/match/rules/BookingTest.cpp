@@ -149,6 +149,18 @@ TEST(Booking, ARefusedBallIsLoggedChangesNothingAndIsBowledAgain) {
     EXPECT_TRUE(match.status().ballInPlay);
 }
 
+TEST(Booking, AFaultHalfWayThroughIsCaughtAndLogged) {
+    struct Faulty : ScoreListener {
+        void ballBooked(const PlayedBall&, bool) override { throw std::runtime_error("the scorer dropped his pencil"); }
+        void ballTakenBack() override {}
+    } faulty;
+    ScoredMatch match;
+    GameMode::instance()->setScoreListener(&faulty);
+    EXPECT_THAT([&] { match.post(kFour); },
+                testing::ThrowsMessage<autoplay::Failure>(testing::HasSubstr("dropped his pencil")));
+    GameMode::instance()->setScoreListener(nullptr);
+}
+
 TEST(Booking, ABallPostedTwiceIsBookedOnce) {
     ScoredMatch match;
     match.post(kFour);

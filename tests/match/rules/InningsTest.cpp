@@ -2,6 +2,9 @@
 
 #include "data/save/AutoSave.h"
 #include "data/storage/StoredKeys.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
+#include "match/interface/strip/ScoreBoard.h"
 #include "match/rules/ScoredMatch.h"
 #include "match/simulation/MatchController.h"
 
@@ -38,11 +41,19 @@ TEST(Innings, EndsAtTheTenthWicketWithOneManNotOut) {
 
 TEST(Innings, ThePowerPlayAndTheRequiredRateFollowTheScore) {
     ScoredMatch match{{.overs = 5}};
+    const MatchProgress& progress = GameController::match;
     match.play(5, kSix);
-    EXPECT_TRUE(GameController::match.PowerPlay);
+    EXPECT_TRUE(progress.PowerPlay);
+    EXPECT_EQ(progress.RunRate, 36);
     match.play({kDot});
-    EXPECT_FALSE(GameController::match.PowerPlay);
-    match.play(10, kBowled);
+    EXPECT_FALSE(progress.PowerPlay);
+    match.play(17, kDot);
+    EXPECT_EQ(progress.RunRate, 7) << "30 from 23 balls";
+    EXPECT_FALSE(progress.SlogOvers);
+    match.play({kDot});
+    EXPECT_TRUE(progress.SlogOvers) << "the fifth over of five";
+    match.play(6, kDot);
+    EXPECT_EQ(progress.currentInnings, 1);
     match.play({kSix});
     match.play(17, kDot);
     EXPECT_EQ(GameController::match.ReqRunRate, 12) << "25 from 12 balls";
@@ -68,6 +79,25 @@ TEST(Modes, EachOfTheDormantOnesComesToAResult) {
         match.play({each.call});
         EXPECT_TRUE(matchIsOver());
     }
+}
+
+TEST(Modes, ATestMatchKeepsTheFiguresOfEachSidesFirstInningsApart) {
+    ScoredMatch match{{.mode = PlayMode::TestMatch}};
+    const TeamInfo& batting = GameController::battingTeam();
+    const BowlerInfo& opener = GameController::bowler().BowlerList;
+    match.play(6, kDot);
+    const BowlerInfo& change = GameController::bowler().BowlerList;
+    ASSERT_NE(&opener, &change);
+    match.play({kFour, kBowled});
+
+    EXPECT_EQ(std::tuple(batting.TMcurrentMatchScores1, batting.TMcurrentMatchBalls1, batting.TMcurrentMatchWickets1),
+              std::tuple(4, 8, 1));
+    EXPECT_EQ(std::tuple(batting.TMcurrentMatchScores2, batting.TMcurrentMatchBalls2, batting.TMcurrentMatchWickets2),
+              std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tuple(opener.TMBallsBowled1, opener.TMMaiden1, opener.TMRunsGiven1), std::tuple(6, 1, 0));
+    EXPECT_EQ(std::tuple(change.TMBallsBowled1, change.TMRunsGiven1, change.TMWicket1), std::tuple(2, 4, 1));
+    EXPECT_EQ(change.TMRunsGiven2 + change.TMBallsBowled2 + change.TMWicket2 + opener.TMMaiden2, 0);
+    EXPECT_EQ(GameController::testMatch.ballsBowledPerDay, 8);
 }
 
 TEST(Modes, TheFourthInningsOfATestMustPassTheLeadWhateverItHasScoredSoFar) {
@@ -140,6 +170,46 @@ TEST(Resume, ADamagedSaveStartsNoMatchAndIsKept) {
     EXPECT_EQ(AutoSave::ReadFile(), "");
     EXPECT_EQ(preferences().getString(damagedKey("Exhibition")), "<SavedDetail><controller>");
     EXPECT_THAT(match.session().platform().device.toasts, testing::SizeIs(1));
+}
+
+const Label& replayTitle() {
+    for (const auto& child : ui().findShown("replayLabel")->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) return *label;
+    }
+    throw std::logic_error("the replay label has no title");
+}
+
+TEST(Replays, AreNamedForTheThirdUmpireAtFirstAndTheTitleBlinks) {
+    ScoredMatch match;
+    GameMode::instance()->GameIsOnReplay();
+    EXPECT_EQ(replayTitle().text(), "3rd Umpire Replay");
+    EXPECT_EQ(replayTitle().style.color, kWhite);
+    match.wait(0.3);
+    EXPECT_EQ(replayTitle().style.color, (Color{1, 0, 0, 1}));
+    match.wait(2);
+    EXPECT_EQ(replayTitle().text(), "Action Replay") << "once two seconds have passed";
+
+    GameMode::instance()->GameIsOnStumpingReplay();
+    match.wait(2.5);
+    EXPECT_EQ(replayTitle().text(), "3rd Umpire Replay") << "a stumping stays with the third umpire";
+}
+
+TEST(Pause, BringsBackOnlyWhatThePhaseThatWasStoppedShowed) {
+    ScoredMatch match;
+    preferences().setInt("partnershipXpGained", 1);
+    match.post(kBowled);
+    EXPECT_FALSE(preferences().hasKey("partnershipXpGained")) << "the partnership is over";
+    for (int step = 0; step < 3000 && ScoredMatch::status().action != InterfacePhase::BatsmanOut; ++step) {
+        match.wait(kStepSeconds);
+    }
+    ASSERT_EQ(ScoredMatch::status().action, InterfacePhase::BatsmanOut);
+    ASSERT_TRUE(ui().findShown("batsmanOut"));
+
+    GameMode::instance()->GamePaused(true);
+    EXPECT_FALSE(ui().findShown("batsmanOut")) << "the pause menu stands alone";
+    GameMode::instance()->GamePaused(false);
+    EXPECT_TRUE(ui().findShown("batsmanOut"));
+    EXPECT_FALSE(ScoreBoard::instance()->isShown()) << "the score strip stays off the walk-off";
 }
 
 }  // namespace

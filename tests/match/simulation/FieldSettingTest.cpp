@@ -2,8 +2,10 @@
 
 #include "Nets.h"
 #include "content/match/MatchField.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "match/simulation/AIFieldingSetupManager.h"
+#include "match/simulation/field/ClipNames.h"
 #include "match/simulation/field/Headings.h"
 #include "match/simulation/field/Markers.h"
 #include "match/simulation/fielding/FielderChoice.h"
@@ -108,6 +110,77 @@ TEST(FielderChoice, CatchesWhatHeCanReachAndCutsOffTheRest) {
 
     EXPECT_THAT(planFor(10, {40, 0, 16}, true).reactions, testing::IsEmpty());
     EXPECT_EQ(planFor(10, {0, 0, 40}).shortestBallPickupDistance, 80);
+}
+
+TEST(FieldPlacement, OnlyTheFirstFiveSlipsStretchBeforeTheBall) {
+    constexpr std::size_t kCordon = 7;
+    constexpr std::size_t kStretchers = 5;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Nets nets(seed);
+        GameController::match.BattingTeamIndex = 0;
+        GameController::match.BowlingTeamIndex = 1;
+        GameController::match.computerFielderChangeIndex = 12;
+        GameController::delivery.StrikerHand = Hand::Right;
+        GameController::delivery.BowlerType = BowlingType::Fast;
+        nets.match().BowlNextBall(Side::User, Side::Computer);
+
+        // A packed cordon beside a keeper standing back, squeezed into one of the layouts.
+        const Vec3 keeper = nets.field().wicketKeeper->object.position();
+        for (std::size_t slip = 0; slip < kCordon; ++slip) {
+            const auto step = static_cast<float>(slip);
+            nets.field().layouts[11][slip] = keeper + Vec3{-1 - 0.8F * step, 0, -0.3F * step};
+        }
+        nets.match().ResetAll();
+
+        std::size_t stretching = 0;
+        for (std::size_t slip = 0; slip < kCordon; ++slip) {
+            const Animator& animator = nets.field().fielders[slip]->animator;
+            const bool stretches =
+                std::ranges::any_of(clips::kWarmUps, [&](auto clip) { return animator.isPlaying(clip); });
+            if (slip >= kStretchers) {
+                EXPECT_FALSE(stretches) << "slip " << slip + 1 << ", seed " << seed;
+            }
+            stretching += stretches ? 1 : 0;
+        }
+        EXPECT_LE(stretching, kStretchers);
+    }
+}
+
+TEST(Chase, AFielderWhoLeavesTheBallEasesDownTowardIt) {
+    // Stride to stride, a fielder who is slowing down loses speed only at a jogger's rate.
+    constexpr float kEasingDown = 2.8F;
+    constexpr std::size_t kStridesOfSlowing = 5;
+    Nets nets;
+    Random random(7);
+    int pullUps = 0;
+    for (int ball = 0; ball < 60; ++ball) {
+        std::array<Vec3, kFielderCount> was = placesOfFielders(nets.field());
+        std::array<float, kFielderCount> lastSpeed{};
+        std::array<std::size_t, kFielderCount> slowing{};
+        nets.onStep = [&] {
+            const float dt = clock().delta();
+            const std::array<Vec3, kFielderCount> now = placesOfFielders(nets.field());
+            for (std::size_t fielder = 0; dt > 0 && fielder < kFielderCount; ++fielder) {
+                const float speed = groundDistance(now[fielder], was[fielder]) / dt;
+                const bool easing = speed > 1.05F && speed < lastSpeed[fielder] - 1e-3F;
+                slowing[fielder] = easing ? slowing[fielder] + 1 : 0;
+                if (slowing[fielder] >= kStridesOfSlowing) {
+                    EXPECT_NEAR((lastSpeed[fielder] - speed) / dt, kEasingDown, 0.3F) << "fielder " << fielder + 1;
+                    const Vec3 toBall = sim::onGround(nets.match().ballPosition()) - sim::onGround(was[fielder]);
+                    EXPECT_GT(glm::dot(glm::normalize(toBall), glm::normalize(now[fielder] - was[fielder])), 0.95F);
+                    if (slowing[fielder] == kStridesOfSlowing) ++pullUps;
+                }
+                lastSpeed[fielder] = speed;
+            }
+            was = now;
+        };
+        BallPlan plan = anyBall(random);
+        plan.batting = Side::User;
+        plan.bowling = Side::Computer;
+        plan.swipe = Swipe{random.uniform(190, 350), random.chance(0.3F)};
+        nets.bowl(plan);
+    }
+    EXPECT_GT(pullUps, 10);
 }
 
 TEST(Staging, TheCeremonyTakesTheFieldFromALiveBall) {

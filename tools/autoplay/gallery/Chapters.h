@@ -10,6 +10,8 @@ void pictureMenus(Gallery& gallery);
 void pictureMatchScreens(Gallery& gallery);
 void pictureReviewsAndCameras(Gallery& gallery);
 void pictureClips(Gallery& gallery);
+/// Stills from every place where the game parks a camera, with everyone on the field.
+void pictureFixedViews(Gallery& gallery);
 void picturePlays(Gallery& gallery);
 void pictureServices(Gallery& gallery);
 
@@ -20,8 +22,9 @@ struct Chapter {
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"menus", pictureMenus}, {"match", pictureMatchScreens}, {"reviews", pictureReviewsAndCameras},
-    {"clips", pictureClips}, {"plays", picturePlays},        {"services", pictureServices},
+    {"menus", pictureMenus},       {"match", pictureMatchScreens}, {"reviews", pictureReviewsAndCameras},
+    {"clips", pictureClips},       {"views", pictureFixedViews},   {"plays", picturePlays},
+    {"services", pictureServices},
 };
 
 }  // namespace cricket::autoplay

@@ -16,7 +16,7 @@ using Test = std::function<bool()>;
 
 constexpr MatchOptions kShortMatch{.overs = 5, .player = {.input = InputKind::Mouse}};
 
-Test both(Test first, Test second) {
+Test both(const Test& first, const Test& second) {
     return [=] { return first() && second(); };
 }
 

@@ -159,6 +159,7 @@ int stepsBetweenFrames(Moment moment) {
 
 std::vector<const Frame*> framesOfTheMoment(const std::deque<Frame>& frames) {
     std::vector<const Frame*> chosen;
+    chosen.reserve(frames.size());
     for (const Frame& frame : frames) chosen.push_back(&frame);
     if (chosen.size() <= kFramesShown) return chosen;
     const auto meeting =

@@ -25,7 +25,7 @@ Camera* activeCamera(std::string_view name) {
     return nullptr;
 }
 
-Test cameraOn(std::string name) {
+Test cameraOn(const std::string& name) {
     return [name] { return activeCamera(name) != nullptr; };
 }
 

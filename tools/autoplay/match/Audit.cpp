@@ -1,5 +1,7 @@
 #include "autoplay/match/Audit.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/GameController.h"
@@ -8,6 +10,9 @@ namespace cricket::autoplay {
 namespace {
 
 using Problem = Audit::Problem;
+
+/// A batsman's status, as the scorebook writes it, until he is out.
+constexpr std::string_view kNotOut = "not out";
 
 Problem checkTotals(const TeamInfo& batting, const TeamInfo& bowling) {
     int batsmensRuns = 0;
@@ -24,6 +29,12 @@ Problem checkTotals(const TeamInfo& batting, const TeamInfo& bowling) {
                            batting.currentMatchExtras, bowlersRuns, total);
     }
     if (bowlersBalls != batting.currentMatchBalls) return "the bowlers' balls are not the innings'";
+    const auto dismissed = std::ranges::count_if(batting.PlayerList, [](const PlayerInfo& player) {
+        return !player.BatsmanList.Status.empty() && player.BatsmanList.Status != kNotOut;
+    });
+    if (dismissed != batting.currentMatchWickets) {
+        return fmt::format("{} batsmen are out but the innings has {} wickets", dismissed, batting.currentMatchWickets);
+    }
     return std::nullopt;
 }
 

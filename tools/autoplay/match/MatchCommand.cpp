@@ -28,7 +28,7 @@ private:
 
 }  // namespace
 
-void playMatch(const MatchOptions& options, const LineSink& sink) {
+void playMatch(const MatchOptions& options, const LineSink& sink, const std::function<void()>& afterEachStep) {
     Session session{options.seed};
     MatchLog log{session, sink};
     MatchPlayer player{options.player, options.seed};
@@ -48,6 +48,7 @@ void playMatch(const MatchOptions& options, const LineSink& sink) {
         if (practice) coach.update();
         player.update();
         session.step();
+        if (afterEachStep) afterEachStep();
         log.update();
     }
 }

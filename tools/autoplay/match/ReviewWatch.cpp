@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Ui.h"
+#include "match/simulation/MatchController.h"
 
 namespace cricket::autoplay {
 namespace {
@@ -23,6 +24,9 @@ const char* shownRequest() {
 }  // namespace
 
 void ReviewWatch::update() {
+    // Looking for a panel walks the whole interface; between reviews there is none to find.
+    const MatchController* match = MatchController::instance();
+    if (!wasShown_ && !(match && match->underReview())) return;
     const char* shown = shownRequest();
     if (shown && !wasShown_) {
         const std::string kind = shown;

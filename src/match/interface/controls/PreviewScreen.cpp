@@ -22,7 +22,7 @@ bool canChangeFieldPlacement() {
 
 }  // namespace
 
-PreviewScreen::PreviewScreen(Widgets widgets) : widgets_(std::move(widgets)) {
+PreviewScreen::PreviewScreen(Widgets widgets) : widgets_(widgets) {
     Hide(true);
     hideBtns(false);
     showFieldChangedAlert(false);

@@ -42,7 +42,9 @@ void SoundManager::onCreate() {
 
 void SoundManager::onStart() {
     playFromStart(*StadiumMusic, sounds::kThemeSong, settings().bgMusicVal ? 1 : 0);
-    for (auto clip : {sounds::kButton, sounds::kCoin, sounds::kCrowd, sounds::kMenuMusic, sounds::kBat}) {
+    // Read ahead, so that the first click, murmur or crack isn't late.
+    for (auto clip :
+         {sounds::kButton, sounds::kCoin, sounds::kCrowd, sounds::kMenuMusic, sounds::kBat, sounds::kWheel}) {
         audio().prepare(std::string{clip});
     }
 }
@@ -114,8 +116,10 @@ void SoundManager::PlayCoinSnd() {
 }
 
 void SoundManager::playClick(std::string_view clip) {
+    btnSource->setClip(std::string{clip});
     if (settings().ambientVal) {
-        playFromStart(*btnSource, clip, settings().sfxVolume);
+        btnSource->setVolume(settings().sfxVolume);
+        btnSource->play();
     } else {
         btnSource->stop();
         CrowdSource->setClip({});
@@ -125,6 +129,8 @@ void SoundManager::playClick(std::string_view clip) {
 void SoundManager::PlayGameSnd(std::string_view SoundType) {
     const auto clip = effectClip(SoundType);
     if (!clip || !settings().ambientVal) return;
+    // The close of play rings over whatever effect the source last held.
+    if (SoundType != "MatchComplete") source->setClip(*clip);
     source->setVolume(settings().sfxVolume);
     source->playOneShot(*clip);
     if (SoundType == "MatchComplete" || SoundType == "wheel") updateBGMVolume();
@@ -133,16 +139,18 @@ void SoundManager::PlayGameSnd(std::string_view SoundType) {
 void SoundManager::PlayCommentarySnd(std::string_view SoundType) {
     const auto clip = commentaryClip(SoundType, looksRandom());
     if (!clip) return;
+    // With the ambience off the line is still taken, but not heard.
+    ComentarySource->setClip(*clip);
     ComentarySource->setVolume(settings().ambientVal ? 1 : 0);
     ComentarySource->playOneShot(*clip);
 }
 
 void SoundManager::StopCommentary() {
-    ComentarySource->stop();
+    silence(*ComentarySource);
 }
 
 void SoundManager::RemoveGameSounds() {
-    source->stop();
+    source->setClip({});
 }
 
 }  // namespace cricket

@@ -41,6 +41,7 @@ void ScoreBoard::onCreate() {
     HidePause(true);
     showFreeHitBg(false);
     ShowTargetScreen(false);
+    // Every competition is labelled by its own name: the T20 cup is no super over.
     widgets_.matchType.setText(GameController::inMode(PlayMode::QuickPlay) ? "#QUICK PLAY"
                                                                            : "#" + toUpper(modeTitle()));
 }

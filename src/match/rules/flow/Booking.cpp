@@ -1,5 +1,6 @@
 #include "match/rules/flow/Booking.h"
 
+#include <exception>
 #include <utility>
 
 #include "data/GameController.h"
@@ -90,7 +91,12 @@ void Booking::UpdateCurrentBall(const BallResult& result) {
     }
     crew_.phases.EnableRun(false);
     SixMeters::instance()->show(false);
-    book(describe(result));
+    // A fault found half-way leaves the ball as far as it got, rather than take the whole game down.
+    try {
+        book(describe(result));
+    } catch (const std::exception& error) {
+        logError("A ball could not be booked: {}", error.what());
+    }
 }
 
 void Booking::book(const PlayedBall& ball) {

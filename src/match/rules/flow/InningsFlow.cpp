@@ -69,6 +69,7 @@ void InningsFlow::NewInnings() {
     status.action = InterfacePhase::None;
     status.CanPauseGame = status.inningsCompleted = match.InningsCompleted = match.isFreeHitBall = false;
     match.NewOver = true;
+    match.RunRate = 0;
     GameMode::instance()->PlayComentary(match.currentInnings == 0 ? "FirstInnings" : "SecondInnings");
     if (GameController::inMode(PlayMode::TestMatch)) {
         GameController::setup.GameStartsFromSave = false;
@@ -132,6 +133,7 @@ void InningsFlow::playOn() {
 void InningsFlow::BowlNextBall() {
     MatchProgress& match = GameController::match;
     if (!crew_.aftermath.dismissed()) match.HattrickBall = false;
+    match.fielderPrevIndex = match.fielderChangeIndex;
     crew_.status.ballInPlay = true;
     crew_.aftermath.newBall();
     crew_.phases.newBall();
@@ -185,7 +187,8 @@ void InningsFlow::ShowBattingScoreCard() {
     if (inPractice()) return;
 
     MatchStatus& status = crew_.status;
-    status.action = InterfacePhase::BattingCard;
+    // Opened from the pause menu, the card must lead back there and not into play.
+    if (!status.isGamePaused) status.action = InterfacePhase::BattingCard;
     status.CanPauseGame = false;
     PauseGameScreen::instance()->Hide(true);
     const bool betweenOvers = GameController::battingTeam().currentMatchBalls > 0 && !status.inningsCompleted;

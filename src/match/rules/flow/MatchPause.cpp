@@ -8,6 +8,8 @@
 #include "match/interface/overlays/BoundaryAnimation.h"
 #include "match/interface/pause/PauseGameScreen.h"
 #include "match/interface/sound/SoundManager.h"
+#include "match/interface/summaries/BatsmanInfo.h"
+#include "match/interface/summaries/BatsmanRecord.h"
 #include "match/rules/GameMode.h"
 #include "match/rules/Panels.h"
 #include "match/rules/TournamentFailedPopUp.h"
@@ -37,6 +39,8 @@ void MatchPause::pause() {
     forbidPause(status_);
     hidePlayPanels();
     BoundaryAnimation::instance()->HideMe();
+    BatsmanRecord::instance()->Show(false);
+    BatsmanInfo::instance()->Hide(true);
     PauseGameScreen& screen = *PauseGameScreen::instance();
     if (!screen.menuShown()) screen.Hide(false);
     screen.showNeedTexts(isChase());
@@ -44,10 +48,17 @@ void MatchPause::pause() {
 
 void MatchPause::resume() {
     status_.CanPauseGame = true;
-    showStripAndMap(true);
-    const InterfacePhase action = status_.action;
-    if (action == InterfacePhase::Bowling || action == InterfacePhase::Shot) BowlingControls::instance()->Hide(false);
-    if (action == InterfacePhase::Shot) BattingControls::instance()->Hide(false);
+    BoundaryAnimation::instance()->HideMe();
+    // Only the panels of the phase that was interrupted come back; a card that was open stays alone on the screen.
+    switch (status_.action) {
+        case InterfacePhase::BatsmanIn: return BatsmanRecord::instance()->Show(true);
+        case InterfacePhase::BatsmanOut: return BatsmanInfo::instance()->Hide(false);
+        case InterfacePhase::Shot: BattingControls::instance()->Hide(false); [[fallthrough]];
+        case InterfacePhase::Bowling: BowlingControls::instance()->Hide(false); [[fallthrough]];
+        case InterfacePhase::Run:
+        case InterfacePhase::None: return showStripAndMap(true);
+        default: return;
+    }
 }
 
 void MatchPause::appPaused() {

@@ -10,6 +10,8 @@ namespace {
 constexpr int kWicketsPerInnings = kPlayersPerSide - 1;
 constexpr int kSuperOverWickets = 2;
 constexpr int kPowerPlayPercent = 30;
+/// The last fifth of an innings is for slogging.
+constexpr int kSlogPercent = 20;
 constexpr int kFourthInnings = kTestInningsCount - 1;
 
 bool userBatsThisInnings() {
@@ -35,6 +37,11 @@ int oversOfTheInnings() {
 int powerPlayOvers() {
     if (hasOneInnings() || GameController::inMode(PlayMode::TestMatch)) return 0;
     return GameController::match.totalOvers * kPowerPlayPercent / 100;
+}
+
+int slogOverValue() {
+    const int overs = GameController::match.totalOvers;
+    return overs - overs * kSlogPercent / 100;
 }
 
 int ballsLeft() {
@@ -102,7 +109,13 @@ bool CheckForInningsComplete() {
 void refreshRates() {
     MatchProgress& match = GameController::match;
     const TeamInfo& team = GameController::battingTeam();
-    match.PowerPlay = team.currentMatchBalls / kBallsPerOver < powerPlayOvers();
+    const int oversBowled = team.currentMatchBalls / kBallsPerOver;
+    match.PowerPlay = oversBowled < powerPlayOvers();
+    match.SlogOvers = oversBowled >= slogOverValue();
+    if (team.currentMatchBalls > 0) {
+        const int wholeRunsAnOver = team.currentMatchScores * kBallsPerOver / team.currentMatchBalls;
+        match.RunRate = static_cast<float>(wholeRunsAnOver);
+    }
     if (match.currentInnings == 1 && ballsLeft() > 0) {
         const int wholeRunsAnOver = (match.TargetToChase - team.currentMatchScores) * kBallsPerOver / ballsLeft();
         match.ReqRunRate = static_cast<float>(wholeRunsAnOver);

@@ -18,7 +18,7 @@ bool hasOneInnings();
 bool isLastInnings();
 bool CheckForInningsComplete();
 
-/// Brings `PowerPlay` and `ReqRunRate` up to the score.
+/// Brings `PowerPlay`, `SlogOvers`, `RunRate` and `ReqRunRate` up to the score. The rates are whole runs an over.
 void refreshRates();
 
 /// The fourth innings of a test match must overhaul the difference between the two sides' totals.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/GameController.h"
+#include "engine/storage/Preferences.h"
 #include "match/rules/scoring/MatchFormat.h"
 #include "match/rules/scoring/Milestones.h"
 #include "match/rules/scoring/RewardCounters.h"
@@ -16,6 +17,8 @@ constexpr int kLastBall = kBallsPerOver - 1;
 constexpr int kByesToTheRope = 4;
 constexpr const char* kNotOut = "not out";
 constexpr const char* kWicketMark = "W";
+/// The experience that a partnership has earned so far; it ends with the partnership.
+constexpr const char* kPartnershipRewardKey = "partnershipXpGained";
 
 enum class Entry { Credit = 1, Debit = -1 };
 
@@ -109,6 +112,7 @@ void Scorebook::openInnings() {
     batsman(0).Status = batsman(1).Status = kNotOut;
     match.continousBoundaries = match.continousSixes = match.continousWickets = 0;
     over_ = {};
+    preferences().deleteKey(kPartnershipRewardKey);
     openOver();
 }
 
@@ -171,6 +175,7 @@ void Scorebook::WicketBall(const PlayedBall& ball, bool crossed) {
     }
 
     over_.currentPartnership = 0;
+    preferences().deleteKey(kPartnershipRewardKey);
     for (const int partner : {before_.striker, before_.nonStriker}) {
         batsman(partner).currPatnerShipRuns = batsman(partner).currPatnerShipBalls = 0;
     }

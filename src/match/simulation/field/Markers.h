@@ -88,5 +88,15 @@ constexpr Vec3 mainCameraInitRotation{8.8F, 0, 0};
 constexpr Vec3 kLeftSideCamera{28, 7.5F, 0};
 constexpr Vec3 kRightSideCamera{-28, 7.5F, 0};
 constexpr Vec3 kPreviewCamera{-22, 8, 0};
+constexpr Vec3 kUmpireCloseUp = mainUmpireInitPosition + Vec3{0, 2, 3};  ///< Facing him, for his signals.
+constexpr float kBesideTheStumpsCamera = 3;  ///< How far across from the bowler's stumps a run out is filmed.
+constexpr Vec3 kStumpingReplayCamera{-7, 1.2F, kCreaseZ};  ///< Square of the striker's stumps, at his crease.
+/// The third umpire's verdict is read off the big screens, one behind each end, from high in the stands at the
+/// other; pitch, yaw and roll, and a vertical field of view in degrees.
+constexpr Vec3 kVerdictCameraForAStumping{-25, 25, 100};
+constexpr Vec3 kVerdictCameraForARunOut{-25, 25, -100};
+constexpr Vec3 kVerdictCameraAngles{0, 192, 0};
+constexpr float kVerdictLensForAStumping = 4.2F;  ///< Under one screen, it looks the whole ground away at the other.
+constexpr float kVerdictLensForARunOut = 34;
 
 }  // namespace cricket::markers

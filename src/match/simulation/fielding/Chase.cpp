@@ -142,12 +142,11 @@ void Chase::dive(Chaser& chaser) const {
 void Chase::pullUp(Chaser& chaser) const {
     constexpr float kDeceleration = 2.8F;
     constexpr float kWalkingPace = 1;
-    // With the ball in someone's hands he stops in a stride or two; after a boundary he eases down.
-    chaser.speed -= (play_.facts.ballOnboundaryLine ? 1.F : 5.F) * kDeceleration * clock().delta();
+    // He eases down over a few strides and drifts toward the ball, to back up whoever has it.
+    chaser.speed -= kDeceleration * clock().delta();
     const bool atTheRope = groundDistance(chaser.position(), markers::groundCenterPoint) > markers::groundRadius - 1;
-    if (chaser.speed > kWalkingPace && !atTheRope) {
-        return chaser.person->object.moveBy(chaser.person->object.forward() * (chaser.speed * clock().delta()));
-    }
+    if (chaser.speed > kWalkingPace && !atTheRope)
+        return stepToward(*chaser.person, play_.ball.position(), chaser.speed);
     chaser.action = Action::Watching;
     chaser.person->animator.crossFade("Morvesh_FielderIdle05", 0.1F);
 }

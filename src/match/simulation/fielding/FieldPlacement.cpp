@@ -79,8 +79,11 @@ void FieldPlacement::warmUp() {
     std::array<std::string_view, 11> lots{};
     std::copy(clips::kWarmUps.begin(), clips::kWarmUps.end(), lots.begin());
     looksRandom().shuffle(lots);
+    // Only the first five in the cordon have room to stretch; the rest stand still.
+    constexpr std::size_t kSlipsWhoStretch = 5;
     std::size_t drawn = 0;
     forEachSlip([&](Animator& slip) {
+        if (drawn >= kSlipsWhoStretch) return;
         if (const std::string_view clip = lots[drawn++]; !clip.empty() && !play_.replayMode) slip.crossFade(clip);
     });
 

@@ -8,7 +8,6 @@ namespace cricket::sim {
 
 namespace {
 
-constexpr Vec3 kSquareOfTheStumps{-7, 1.2F, markers::kCreaseZ};
 constexpr float kEyeLevel = 2.3F;
 constexpr float kFollowDistance = 10;
 constexpr float kFollowHeight = 2.5F;
@@ -45,7 +44,7 @@ void ReplayCamera::ActivateReplayCamera() {
     turnAtTheRope_ = static_cast<float>(10 * looksRandom().range(-2, 3) + 5);
     if (play_.record.referredFrom == End::Keepers) {
         status_ = Status::StumpingLookAt;
-        camera().setPosition(kSquareOfTheStumps);
+        camera().setPosition(markers::kStumpingReplayCamera);
     } else {
         ReplayLookAtBowler();
     }

@@ -27,13 +27,12 @@ void ShowPreviewCamera(const Play& play, bool status) {
 }
 
 SceneObject& cutToMainUmpire(const Play& play) {
-    constexpr Vec3 kInFrontOfHim{0, 2, 3};
     SceneObject& umpire = play.field.mainUmpire->object;
     umpire.setPosition(markers::mainUmpireInitPosition);
     umpire.setLocalScale(Vec3{1});
     umpire.setYaw(0);
     const Vec3 rotation{looksRandom().range(5, 10), 180, 0};
-    return cutTo(play, *play.field.cameras.umpire, markers::mainUmpireInitPosition + kInFrontOfHim, rotation);
+    return cutTo(play, *play.field.cameras.umpire, markers::kUmpireCloseUp, rotation);
 }
 
 SceneObject& showMainUmpireForSignal(const Play& play) {

@@ -100,7 +100,8 @@ void LineCalls::cutToUmpireBesideTheStumps() const {
     umpire.setLocalScale(Vec3{1});
     umpire.setYaw(toTheRight ? 270 : 90);
 
-    const Vec3 camera = markers::stump2Crease + Vec3{toTheRight ? 3 : -3, 1.5F, 0};
+    const float across = toTheRight ? markers::kBesideTheStumpsCamera : -markers::kBesideTheStumpsCamera;
+    const Vec3 camera = markers::stump2Crease + Vec3{across, 1.5F, 0};
     driftToEyeLevel(play_, cutTo(play_, *play_.field.cameras.umpire, camera, {3, toTheRight ? 90 : 270, 0}));
 }
 

@@ -7,12 +7,6 @@ namespace cricket::sim {
 
 namespace {
 
-constexpr Vec3 kViewForAStumping{-25, 25, 100};
-constexpr Vec3 kViewForARunOut{-25, 25, -100};
-constexpr Vec3 kTowardTheScreen{0, 192, 0};
-// One place is under a screen and the other a whole ground away from one.
-constexpr float kLensForAStumping = 4.2F;
-constexpr float kLensForARunOut = 34;
 constexpr float kRevealSeconds = 0.4F;
 
 }  // namespace
@@ -26,8 +20,9 @@ Sequence announceThirdUmpiresVerdict(Play& play) {
     play.rules->GameIsNotOnStumpingReplay();
     Camera& camera = *field.cameras.intro;
     camera.object().setParent(nullptr);
-    camera.fieldOfView = stumping ? kLensForAStumping : kLensForARunOut;
-    cutTo(play, camera, stumping ? kViewForAStumping : kViewForARunOut, kTowardTheScreen);
+    camera.fieldOfView = stumping ? markers::kVerdictLensForAStumping : markers::kVerdictLensForARunOut;
+    cutTo(play, camera, stumping ? markers::kVerdictCameraForAStumping : markers::kVerdictCameraForARunOut,
+          markers::kVerdictCameraAngles);
     field.showOnDigitalScreen(BoardPicture::DecisionPending);
     co_await seconds(stumping ? 3.F : play.record.runOut.value().veryTight ? 4.F : 2.F);
 
