@@ -75,6 +75,7 @@ WalletLabels addLeaguePage(Scene& scene) {
         .anchorMin = anchor::kLeft, .anchorMax = anchor::kRight, .position = {0, -48}, .size = {0, kCardSize.y + 44}};
     auto& list = page.area.add<ScrollView>(kAcross, Axis::Horizontal);
     std::vector<PremierLeagueMatchInfo> cards;
+    cards.reserve(PremierLeague::totalLeagueMatches);
     for (int index = 0; index < PremierLeague::totalLeagueMatches; ++index) {
         cards.push_back(addFixtureCard(list.content(), index));
     }

@@ -56,6 +56,7 @@ void addSevenDayCalendar(Scene& scene) {
     kit::label(calendar.body, alongTop(36), "Come back each day for a bigger reward.", text(22));
     Widget& row = kit::group(calendar.body, stretched(0, 44, 0, 0));
     std::vector<SevenDaysRewardInfo> tiles;
+    tiles.reserve(SevenDaysRewards::kDays);
     for (int day = 0; day < SevenDaysRewards::kDays; ++day) tiles.push_back(addDayTile(row, day));
 
     // Narrow enough to leave the right of the screen to an ad.

@@ -70,6 +70,7 @@ void addOversPage(Scene& scene) {
     addPrompt(page, "CHOOSE THE MATCH LENGTH");
     Widget& row = kit::group(page.body, stretched(0, 76, 0, 0));
     std::vector<OverSelection::Package> packages;
+    packages.reserve(kOversPackages);
     for (int index = 0; index < kOversPackages; ++index) packages.push_back(addOversCard(row, index));
     scene.add<OverSelection>("OverSelection",
                              OverSelection::Widgets{page.holder, page.title, std::move(packages), page.back,

@@ -41,7 +41,8 @@ Button& addFreeOffer(Widget& parent, Placement placement, std::string name, Free
     return kit::button(card, kOfferButton, {std::move(name), "FREE", kit::ButtonLook::Good, art("video")});
 }
 
-Store::Tab addTab(const Page& page, int index, const std::string& name, std::string word, FreeRewards::Reward reward) {
+Store::Tab addTab(const Page& page, int index, const std::string& name, const std::string& word,
+                  FreeRewards::Reward reward) {
     Widget& tabs = kit::group(page.body, alongTop(kButtonHeight, 20));
     Widget& shelf = kit::group(page.body, alongBottom(kShelfHeight));
     return {addChoice(tabs, kit::inRow(index, 2, kDialogButtonSize, kGap), name + "Tab", word), shelf,
