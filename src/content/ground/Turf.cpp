@@ -117,7 +117,7 @@ void buildCreases(MeshBuilder& mesh) {
 void buildRing(MeshBuilder& mesh) {
     constexpr int kDiscsPerEnd = 24;
     constexpr int kDiscsPerSide = 5;
-    const auto disc = [&](Vec3 place) { mesh.disc(place, 0.3F, 6); };
+    const auto disc = [&](Vec3 place) { mesh.disc(place, 0.36F, 10); };
     for (const float turn : {1.F, -1.F}) {
         for (int i = 0; i < kDiscsPerEnd; ++i) {
             disc(turn *
@@ -143,7 +143,8 @@ void addTurf(SceneObject& stadium) {
                  flatQuad(mesh, {0, 0}, kPitchPicture);
              });
     addPiece(stadium, "Creases", {.shading = Shading::Unlit, .decalLayer = 3}, buildCreases);
-    addPiece(stadium, "Ring", {.decalLayer = 3}, buildRing);
+    // Painted white like the creases, so that from the stands they read as a line and not as litter in the shade.
+    addPiece(stadium, "Ring", {.shading = Shading::Unlit, .decalLayer = 3}, buildRing);
 }
 
 }  // namespace cricket::ground
