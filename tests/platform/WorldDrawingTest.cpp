@@ -191,5 +191,29 @@ TEST_F(WorldDrawing, TrailsAndParticlesShowWhereTheyAre) {
     EXPECT_THAT(seenAt({0, 2, 0}), LooksLike(kGreen));
 }
 
+TEST_F(WorldDrawing, ATrailKeepsWithinItsWidthOnTheScreen) {
+    const auto trailAlong = [&](float z, Trail::Style style) {
+        SceneObject& ball = game.scene().create("Ball", {0, z / 30, z});
+        ball.add<Trail>(style);
+        for (const float x : {-2.F, 0.F, 2.F}) {
+            ball.setX(x);
+            game.step();
+        }
+    };
+    // A metre wide, five metres from the lens, where a metre is 125 pixels: a streak of 24 at most.
+    trailAlong(0,
+               {.seconds = 5, .headWidth = 1, .tailWidth = 1, .headColor = kRed, .tailColor = kRed, .maxPixels = 24});
+    // A centimetre wide, a hundred metres away: still there to follow.
+    trailAlong(95, {.seconds = 5,
+                    .headWidth = 0.01F,
+                    .tailWidth = 0.01F,
+                    .headColor = kGreen,
+                    .tailColor = kGreen,
+                    .minPixels = 40});
+    EXPECT_THAT(seenAt({-1, 0, 0}), LooksLike(kRed));
+    EXPECT_THAT(seenAt({-1, 0.2F, 0}), LooksLike(kBlack));
+    EXPECT_THAT(seenAt({-1, 95.F / 30, 95}), LooksLike(kGreen));
+}
+
 }  // namespace
 }  // namespace cricket

@@ -24,12 +24,13 @@ constexpr Waypoint kOverTheGround[] = {
     {5, {9, 5, 2}, {-2, 5, -70}},
 };
 
-// Backing away in front of each opener as he walks out.
+// Backing away in front of each opener as he walks out, aimed at his waist rather than his chest so that he stands
+// whole above his name caption at the foot of the screen.
 constexpr Waypoint kMeetingTheOpeners[] = {
-    {0, {-0.6F, 0.9F, -87.2F}, {-2.9F, 1.25F, -92}},
-    {3, {-3.6F, 1.3F, -83.6F}, {-2.9F, 1.2F, -88.2F}},
-    {3, {3, 0.9F, -95.2F}, {4.5F, 1.25F, -100}, true},
-    {6.2F, {5.6F, 1.4F, -92}, {4.5F, 1.2F, -96.6F}},
+    {0, {-0.6F, 0.9F, -87.2F}, {-2.9F, 0.9F, -92}},
+    {3, {-3.6F, 1.3F, -83.6F}, {-2.9F, 0.85F, -88.2F}},
+    {3, {3, 0.9F, -95.2F}, {4.5F, 0.9F, -100}, true},
+    {6.2F, {5.6F, 1.4F, -92}, {4.5F, 0.85F, -96.6F}},
 };
 
 class Flight final : public Clip {

@@ -96,17 +96,36 @@ void buildClockTower(MeshBuilder& mesh) {
     plate(mesh, kDial + Vec3{-0.35F, -0.08F, 0.3F}, {0.85F, 0.18F}, kNavy);
 }
 
-/// A paved terrace, and clipped shrubs in flower along it.
+/// A paved terrace in front of the pavilion.
 void buildForecourt(MeshBuilder& mesh) {
-    constexpr Color kFlowers[] = {rgb(0x4F9A3F), rgb(0xE8577E), rgb(0x4F9A3F), rgb(0xF5C542)};
     mesh.color = rgb(0xD9CDB8);
     mesh.box({0, 0, kFrontZ + 1.6F}, {kWidth, 0.24F, 3.2F});
+}
+
+/// Clipped box shrubs along the terrace, every other one in flower. The openers walk out between the two rows, and
+/// the camera that walks with them sees the shrubs from a few metres, so the near ones are rounded and flowered.
+void buildShrubs(MeshBuilder& mesh, bool close) {
+    constexpr Color kHedge = rgb(0x3F8A36);
+    constexpr Color kBlossoms[] = {rgb(0xF06A92), rgb(0xF7C948)};
+    const int sides = close ? 16 : 6;
+    const int rings = close ? 8 : 3;
     for (int i = 0; i < 8; ++i) {
         for (const float side : {-1.F, 1.F}) {
             const bool inFlower = i % 2 == 1;
-            mesh.color = kFlowers[i % std::size(kFlowers)].shaded(1.3F);
-            mesh.ellipsoid({side * (2.6F + 1.3F * static_cast<float>(i)), 0.3F, kFrontZ + 3.7F},
-                           {0.8F, inFlower ? 0.45F : 0.7F, 0.55F}, 6, 3);
+            const Vec3 centre{side * (2.6F + 1.3F * static_cast<float>(i)), 0.2F, kFrontZ + 3.7F};
+            const Vec3 radii{0.72F, inFlower ? 0.5F : 0.62F, 0.55F};
+            mesh.color = kHedge.shaded(1.2F + 0.15F * speckle(i, side > 0 ? 3 : 4));
+            mesh.ellipsoid(centre, radii, sides, rings);
+            if (!inFlower || !close) continue;
+            constexpr int kClusters = 7;
+            mesh.color = kBlossoms[i / 2 % std::size(kBlossoms)].shaded(1.25F);
+            for (int cluster = 0; cluster < kClusters; ++cluster) {
+                const float bearing = 360.F * static_cast<float>(cluster) / kClusters + 40 * speckle(i, cluster);
+                const float out = cluster == 0 ? 0 : 0.55F;
+                const Vec3 onTop = centre + Vec3{out * radii.x * sinDeg(bearing), radii.y * (cluster == 0 ? 1 : 0.8F),
+                                                 out * radii.z * cosDeg(bearing)};
+                mesh.ellipsoid(onTop, Vec3{0.2F, 0.11F, 0.2F}, 8, 4);
+            }
         }
     }
 }
@@ -148,6 +167,12 @@ void addPavilion(SceneObject& stadium) {
         addPiece(stadium, "Trees", {}, [first](MeshBuilder& mesh) { buildTrees(mesh, first); });
     }
     addPiece(stadium, "Pavilion", {}, buildPavilion);
+    // Only the walk-out camera comes close enough to see them whole.
+    constexpr float kCloseFromScreenHeight = 1.5F;
+    stadium.addChild("Shrubs").add<MeshRenderer>(
+        std::vector<LevelOfDetail>{{model([](MeshBuilder& mesh) { buildShrubs(mesh, true); }), kCloseFromScreenHeight},
+                                   {model([](MeshBuilder& mesh) { buildShrubs(mesh, false); })}},
+        Material{});
     addPiece(stadium, "SightScreen", {}, [](MeshBuilder& mesh) { buildSightScreen(mesh, {0, 0, 92}, 180, 17); });
     // At this end it is rolled apart to let the players through.
     addPiece(stadium, "SightScreen", {}, [](MeshBuilder& mesh) {

@@ -80,8 +80,8 @@ BallProp addBall(Scene& scene) {
     MeshRenderer& renderer = addBallModel(ball);
     renderer.minPixels = 9;
     renderer.blobShadowRadius = 0.13F;
-    auto& trail =
-        ball.add<Trail>(Trail::Style{.seconds = 0.28F, .headWidth = 0.09F, .headColor = kWhite.withAlpha(0.75F)});
+    auto& trail = ball.add<Trail>(Trail::Style{
+        .seconds = 0.28F, .headWidth = 0.09F, .headColor = kWhite.withAlpha(0.75F), .minPixels = 3, .maxPixels = 12});
     trail.setEnabled(false);
     return {ball, renderer, trail};
 }

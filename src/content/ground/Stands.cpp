@@ -102,6 +102,25 @@ void buildGable(MeshBuilder& mesh, Bay bay, float across, Vec2 back, Vec2 front)
     mesh.color = kGableWall;
     mesh.quad(corners[0], corners[1], corners[2], corners[3]);
     mesh.quad(corners[1], corners[0], corners[3], corners[2]);
+    // A painted band along the foot and a white coping along the rake, or the end reads as a blank slab.
+    constexpr float kBandShare = 0.45F;
+    const Vec3 bandBack = glm::mix(corners[3], corners[0], kBandShare);
+    const Vec3 bandFront = glm::mix(corners[2], corners[1], kBandShare);
+    constexpr Vec3 kCoping{0, 0.5F, 0};
+    const Vec3 outward = directionOf(glm::cross(corners[0] - corners[3], corners[1] - corners[0])) * 0.05F;
+    for (const float side : {1.F, -1.F}) {
+        const Vec3 off = outward * side;
+        const auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+            if (side > 0)
+                mesh.quad(a + off, b + off, c + off, d + off);
+            else
+                mesh.quad(b + off, a + off, d + off, c + off);
+        };
+        mesh.color = kNavy.shaded(1.35F);
+        face(bandBack, bandFront, corners[2], corners[3]);
+        mesh.color = kWhite.shaded(1.2F);
+        face(corners[0], corners[1], corners[1] - kCoping, corners[0] - kCoping);
+    }
 }
 
 void buildStructure(MeshBuilder& mesh, Bay bay) {

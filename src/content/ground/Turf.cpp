@@ -56,7 +56,9 @@ Color pitchAt(Vec2 uv) {
     const Vec2 inside = Vec2{kPitchWidth / 2, 11.6F} - glm::abs(place);
     const float edge = glm::smoothstep(-0.06F, 0.06F, inside.x + 0.08F * (rough - 0.5F)) *
                        glm::smoothstep(-0.6F, 0.5F, inside.y + 0.8F * (rolled - 0.5F));
-    return soil.shaded(0.94F + 0.07F * rolled + 0.07F * rough).withAlpha(edge);
+    // Grit and dry grass roots, which the reviews' close cameras see; a few centimetres across.
+    const float grit = 0.1F * (blotches(uv, {180, 1250}, 2) - 0.5F) + 0.06F * (blotches(uv, {520, 3600}, 1) - 0.5F);
+    return soil.shaded(0.94F + 0.07F * rolled + 0.07F * rough + grit).withAlpha(edge);
 }
 
 void flatQuad(MeshBuilder& mesh, Vec2 centre, Vec2 size) {
@@ -117,7 +119,7 @@ void buildCreases(MeshBuilder& mesh) {
 void buildRing(MeshBuilder& mesh) {
     constexpr int kDiscsPerEnd = 24;
     constexpr int kDiscsPerSide = 5;
-    const auto disc = [&](Vec3 place) { mesh.disc(place, 0.3F, 6); };
+    const auto disc = [&](Vec3 place) { mesh.disc(place, 0.36F, 10); };
     for (const float turn : {1.F, -1.F}) {
         for (int i = 0; i < kDiscsPerEnd; ++i) {
             disc(turn *
@@ -133,7 +135,8 @@ void buildRing(MeshBuilder& mesh) {
 
 void addTurf(SceneObject& stadium) {
     const TextureRef grass = paintTexture([](Painter&) { return shade(1024, 1024, grassAt); }, true);
-    const TextureRef pitch = paintTexture([](Painter&) { return shade(256, 768, pitchAt); });
+    // Fine enough for the reviews' cameras, which look at the ball on the pitch from a metre or two.
+    const TextureRef pitch = paintTexture([](Painter&) { return shade(512, 2048, pitchAt); });
 
     addPiece(stadium, "Outfield", {.texture = grass, .receivesShadows = true}, buildOutfield);
     addPiece(stadium, "Park", {.color = kPark}, buildPark);
@@ -143,7 +146,8 @@ void addTurf(SceneObject& stadium) {
                  flatQuad(mesh, {0, 0}, kPitchPicture);
              });
     addPiece(stadium, "Creases", {.shading = Shading::Unlit, .decalLayer = 3}, buildCreases);
-    addPiece(stadium, "Ring", {.decalLayer = 3}, buildRing);
+    // Painted white like the creases, so that from the stands they read as a line and not as litter in the shade.
+    addPiece(stadium, "Ring", {.shading = Shading::Unlit, .decalLayer = 3}, buildRing);
 }
 
 }  // namespace cricket::ground

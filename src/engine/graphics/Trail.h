@@ -18,6 +18,10 @@ public:
         float tailWidth = 0;
         Color headColor;
         Color tailColor = kWhite.withAlpha(0);
+        /// When above 0, the ribbon's width on the screen is kept within these, in pixels of a view 720 high: wide
+        /// enough to follow far away, and no wider than a streak where it passes close to the camera.
+        float minPixels = 0;
+        float maxPixels = 0;
     };
     struct Point {
         Vec3 position;

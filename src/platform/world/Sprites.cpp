@@ -18,6 +18,15 @@ void addCard(MeshBuilder& builder, Vec3 centre, Vec3 halfRight, Vec3 halfUp) {
                  centre - halfRight - halfUp);
 }
 
+/// A width in metres, held within the style's limits on the screen.
+float onScreen(float metres, const Trail::Style& style, float heightPerMetre) {
+    constexpr float kReferenceViewPixels = 720;
+    const float metresPerPixel = 1 / std::max(heightPerMetre * kReferenceViewPixels, 1e-6F);
+    if (style.maxPixels > 0) metres = std::min(metres, style.maxPixels * metresPerPixel);
+    if (style.minPixels > 0 && metres > 0) metres = std::max(metres, style.minPixels * metresPerPixel);
+    return metres;
+}
+
 }  // namespace
 
 TextureRef softDot() {
@@ -66,7 +75,9 @@ Mesh ribbonOf(const Trail& trail, const View& view) {
         side = glm::dot(square, side) < 0 ? -square : square;
 
         const float age = clamp01(clock().since(points[i].time) / style.seconds);
-        const Vec3 halfWidth = side * (kDotSpread * glm::mix(style.headWidth, style.tailWidth, age) / 2);
+        const Vec3 halfWidth = side * (onScreen(kDotSpread * glm::mix(style.headWidth, style.tailWidth, age), style,
+                                                view.heightPerMetre(position)) /
+                                       2);
         const Color color = mix(style.headColor, style.tailColor, age);
         const auto left = builder.vertex({.position = position - halfWidth, .uv = {0, 0.5F}, .color = color});
         const auto right = builder.vertex({.position = position + halfWidth, .uv = {1, 0.5F}, .color = color});
