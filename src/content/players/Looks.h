@@ -17,7 +17,8 @@ struct Looks {
     Beard beard = Beard::None;
     bool fieldsInCap = false;
 
-    auto operator<=>(const Looks&) const = default;
+    // The checker reads the zero of the ordering that the compiler writes as a pointer.
+    auto operator<=>(const Looks&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The same name always gives the same man, on every machine, and draws on no generator.
@@ -31,7 +32,8 @@ struct Outfit {
     Gear gear = Gear::None;
     bool longSleeves = false;
 
-    auto operator<=>(const Outfit&) const = default;
+    // The checker reads the zero of the ordering that the compiler writes as a pointer.
+    auto operator<=>(const Outfit&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 Outfit outfitOf(Role role, const Looks& looks);
