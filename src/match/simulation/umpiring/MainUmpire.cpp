@@ -93,7 +93,9 @@ Sequence MainUmpire::ruleOnCaughtBehind() {
     cutToMainUmpire(play_);
     play_.field.mainUmpire->animator.crossFade(out ? "Out2_New" : "NotOut");
     play_.sound("Cheer");
-    co_await seconds(3);
+    // A second to see the finger, or its absence, and three more for the appeal to die down.
+    constexpr float kVerdictHeldSeconds = 1 + 3;
+    co_await seconds(kVerdictHeldSeconds);
     const BallResult notOut{.batsmanOut = GameController::match.StrikerIndex};
     const BallResult ruled = out ? strikerOut(WicketType::CaughtBehind) : notOut;
     // A catch that bounced first is no catch, and there is nothing to contest.
