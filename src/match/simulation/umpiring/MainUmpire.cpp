@@ -51,7 +51,7 @@ void MainUmpire::bowled() {
     const bool out = play_.delivery.canTakeWicket();
     play_.field.mainUmpire->animator.crossFade(out ? "Out" : "Crouch_toNotOut_New");
     const BallResult reprieve{.batsmanOut = GameController::match.StrikerIndex};
-    deadBall_.call(1, deadBall_.declare(out ? strikerOut(WicketType::Bowled) : reprieve));
+    deadBall_.call(1, deadBall_.declare(out ? strikerOut(WicketType::Bowled) : reprieve, kNoBallAtTheKeepersEnd));
 }
 
 void MainUmpire::takenByTheKeeper() {
@@ -60,7 +60,7 @@ void MainUmpire::takenByTheKeeper() {
     } else if (play_.record.wideBall && !play_.delivery.overStepBall) {
         deadBall_.call(1, ruleOnWide(1, kSignalSeconds));
     } else {
-        deadBall_.call(1, deadBall_.declare({}));
+        deadBall_.call(1, deadBall_.declare({}, kNoBallAtTheKeepersEnd));
     }
 }
 
@@ -100,7 +100,7 @@ Sequence MainUmpire::ruleOnCaughtBehind() {
     const BallResult ruled = out ? strikerOut(WicketType::CaughtBehind) : notOut;
     // A catch that bounced first is no catch, and there is nothing to contest.
     if (carried && reviews_.offerEdgeReview(ruled)) co_return;
-    co_await deadBall_.declare(ruled);
+    co_await deadBall_.declare(ruled, kNoBallAtTheKeepersEnd);
 }
 
 void MainUmpire::lbwAppeal() {
