@@ -205,6 +205,9 @@ TEST(Deliveries, TheCommentatorCallsTheNoBallUnlessTheKeeperEndsIt) {
         EXPECT_EQ(std::ranges::count(ball.commentary, "noball"), saysNoBall ? 1 : 0)
             << fmt::format("{}", fmt::join(ball.commentary, ", "));
     }
+    // Taken cleanly, the no-ball still draws a groan.
+    Nets nets;
+    EXPECT_THAT(nets.bowl(leftAlone).sounds, testing::Contains("Beaten"));
 }
 
 TEST(Deliveries, ANoBallThatWinsTheMatchEarnsNoFreeHit) {

@@ -57,10 +57,12 @@ void MainUmpire::bowled() {
 void MainUmpire::takenByTheKeeper() {
     if (play_.struck()) {
         deadBall_.call(2, ruleOnCaughtBehind());
-    } else if (play_.record.wideBall && !play_.delivery.overStepBall) {
+    } else if (play_.delivery.overStepBall) {
+        deadBall_.call(1, ruleOnNoBallTaken());
+    } else if (play_.record.wideBall) {
         deadBall_.call(1, ruleOnWide(1, kSignalSeconds));
     } else {
-        deadBall_.call(1, deadBall_.declare({}, kNoBallAtTheKeepersEnd));
+        deadBall_.call(1, deadBall_.declare({}));
     }
 }
 
@@ -71,6 +73,12 @@ Sequence MainUmpire::ruleOnWide(int extras, float signalSeconds) {
     loseHisLine();
     co_await seconds(signalSeconds);
     co_await deadBall_.declare(wide(extras));
+}
+
+/// The crowd groans at the overstep before the umpire has signalled it.
+Sequence MainUmpire::ruleOnNoBallTaken() {
+    play_.sound("Beaten");
+    co_await deadBall_.declare({}, kNoBallAtTheKeepersEnd);
 }
 
 Sequence MainUmpire::ruleOnByesToTheRope() {
