@@ -51,6 +51,7 @@ private:
 
 Skeleton humanSkeleton() {
     std::vector<Bone> bones;
+    bones.reserve(human::kBones.size());
     for (const auto& [name, parent, offset] : human::kBones) {
         bones.push_back({std::string(name), parent, Transform{.position = offset}});
     }
