@@ -20,6 +20,9 @@ struct DeviceInfo {
     std::string appVersion;
 };
 
+/// How long a notice stays up, as a phone counts it.
+enum class ToastLength { Short, Long };
+
 /// The machine and the window that the game runs in.
 class Device {
 public:
@@ -37,7 +40,7 @@ public:
     virtual std::int64_t unixSeconds() const = 0;
     virtual int utcOffsetSeconds() const = 0;
 
-    virtual void showToast(std::string_view message) = 0;
+    virtual void showToast(std::string_view message, ToastLength length) = 0;
     /// False when nothing was opened: only http and https links are.
     virtual bool openLink(std::string_view url) = 0;
     virtual void keepScreenAwake(bool awake) = 0;

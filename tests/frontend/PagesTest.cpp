@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "data/storage/SavePlayerPrefs.h"
 #include "data/storage/StoredKeys.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/economy/Store.h"
@@ -13,6 +14,7 @@
 #include "frontend/setup/PlayingXI.h"
 #include "frontend/setup/TeamSelection.h"
 #include "frontend/setup/TossPage.h"
+#include "frontend/shell/MainPage.h"
 #include "frontend/shell/NavigationBack.h"
 #include "frontend/shell/Popups.h"
 
@@ -377,6 +379,30 @@ TEST_F(Pages, TheStoreSellsTicketsOnlyToWhoeverCanPay) {
     watchVideo("ticketVideo");
     EXPECT_EQ(textOf("coins"), "129");
     EXPECT_EQ(textOf("tickets"), "17");
+}
+
+TEST_F(Pages, OnlyTheStoreNotesTheVideosItPaysFor) {
+    profile.values["userTickets"] = 19;
+    profile.values["userCoins"] = 250;
+    launch();
+    int noted = 0;
+    const auto watchedFor = [&](std::initializer_list<const char*> buttons) {
+        noted = 0;
+        const LogRedirect listening{[&](LogLevel, std::string_view line) { noted += line == "Free Coins Rewarde"; }};
+        for (const char* button : buttons) watchVideo(button);
+        return noted;
+    };
+    startLeague();
+    tap("leaguePlay");
+    EXPECT_EQ(watchedFor({"quickVideo"}), 0);
+    backKey();
+    ASSERT_TRUE(shown("mainPage"));
+    EXPECT_EQ(watchedFor({"coinVideo", "ticketVideo"}), 0);
+    tap("openStore");
+    EXPECT_EQ(watchedFor({"coinsForVideo"}), 1);
+    tap("ticketsTab");
+    EXPECT_EQ(watchedFor({"ticketsForVideo"}), 1);
+    EXPECT_EQ(tickets(), 19 + 2 + MainPage::kTicketsForVideo + 2);
 }
 
 TEST_F(Pages, ShortOfTicketsTheLeagueOffersAWayToThem) {

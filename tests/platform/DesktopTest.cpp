@@ -82,15 +82,19 @@ TEST_F(Desktop, OpensOnlyWebLinks) {
     }
 }
 
-TEST(Toasts, ShowOneAfterAnotherAndARepeatOnlyOnce) {
+TEST(Toasts, ShowOneAfterAnotherForAsLongAsAskedAndARepeatOnlyOnce) {
+    constexpr float kStep = 0.25F;  // Exact in binary, so that no step is lost to rounding.
     Toasts toasts;
-    for (const char* message : {"First", "Second", "First"}) toasts.show(message);
-    std::vector<std::string> shown;
-    for (; const Widget* overlay = toasts.overlay({1280, 720}); toasts.advance(0.1F)) {
+    toasts.show("First", ToastLength::Long);
+    toasts.show("Second", ToastLength::Short);
+    toasts.show("First", ToastLength::Short);
+    std::vector<std::pair<std::string, int>> shown;  // Each notice and the steps it stayed up.
+    for (; const Widget* overlay = toasts.overlay({1280, 720}); toasts.advance(kStep)) {
         const auto& label = dynamic_cast<const Label&>(*overlay->children().front()->children().front());
-        if (shown.empty() || shown.back() != label.text()) shown.push_back(label.text());
+        if (shown.empty() || shown.back().first != label.text()) shown.emplace_back(label.text(), 0);
+        ++shown.back().second;
     }
-    EXPECT_THAT(shown, testing::ElementsAre("First", "Second"));
+    EXPECT_THAT(shown, testing::ElementsAre(std::pair{std::string{"First"}, 14}, std::pair{std::string{"Second"}, 8}));
 }
 
 TEST(EventTranslation, PointsFromTheTopBecomePixelsFromTheBottom) {

@@ -100,6 +100,7 @@ TEST_F(FullScreenAds, ARefusedVideoSaysWhyExceptForADoublePress) {
     }
     EXPECT_THAT(device.toasts,
                 ElementsAre("Sorry, No Internet Connection!", "Video Ad not Available!", "Video Ad not Available!"));
+    EXPECT_THAT(device.toastLengths, ElementsAre(ToastLength::Long, ToastLength::Short, ToastLength::Short));
 }
 
 TEST_F(FullScreenAds, EachRequestTakesTheRewardOverUnlessItIsRefusedOffline) {

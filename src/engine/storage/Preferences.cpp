@@ -55,7 +55,7 @@ void Preferences::commit() {
         changed_.clear();
     } else if (!std::exchange(failureReported_, true)) {
         logWarning("{}", kUnwritableNotice);
-        device().showToast(kUnwritableNotice);
+        device().showToast(kUnwritableNotice, ToastLength::Long);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/GameController.h"
 #include "data/storage/SavePlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "frontend/rewards/FreeRewards.h"
 #include "frontend/shell/MainPage.h"
 #include "frontend/shell/NavigationBack.h"
@@ -22,6 +23,11 @@ void BuyTicketsThruCoins(std::size_t pack) {
     showBalances();
 }
 
+/// The store notes each video it pays for, whichever it pays in; the other offers of the same reward don't.
+void videoForFree(FreeRewards::Reward reward) {
+    FreeRewards::ShowMe(reward, [] { logInfo("Free Coins Rewarde"); });
+}
+
 void show(const Store::Tab& tab, bool open) {
     tab.toggle.select(open);
     tab.content.setVisible(open);
@@ -34,8 +40,8 @@ Store::Store(Widgets widgets) : widgets_(std::move(widgets)) {
     widgets_.backButton.onClick = [this] { BackButtonClicked(); };
     widgets_.coins.toggle.button.onClick = [this] { openTab(Currency::Coins); };
     widgets_.tickets.toggle.button.onClick = [this] { openTab(Currency::Tickets); };
-    widgets_.coins.videoButton.onClick = [] { FreeRewards::ShowMe(FreeRewards::kCoins); };
-    widgets_.tickets.videoButton.onClick = [] { FreeRewards::ShowMe(FreeRewards::kTickets); };
+    widgets_.coins.videoButton.onClick = [] { videoForFree(FreeRewards::kCoins); };
+    widgets_.tickets.videoButton.onClick = [] { videoForFree(FreeRewards::kTickets); };
     for (std::size_t pack = 0; pack < widgets_.ticketPackButtons.size(); ++pack) {
         widgets_.ticketPackButtons[pack]->onClick = [pack] { OpenConfirmationPopupTicket(pack); };
     }

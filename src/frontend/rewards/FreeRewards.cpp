@@ -20,8 +20,12 @@ void FreeCoins_Reward(FreeRewards::Reward reward) {
 
 }  // namespace
 
-void FreeRewards::ShowMe(Reward reward) {
-    if (Popups::requireInternet()) forVideo(reward);
+void FreeRewards::ShowMe(Reward reward, Action alsoOnReward) {
+    if (!Popups::requireInternet()) return;
+    TarvikAdManager::Instance()->ShowRewarded([reward, alsoOnReward = std::move(alsoOnReward)] {
+        FreeCoins_Reward(reward);
+        if (alsoOnReward) alsoOnReward();
+    });
 }
 
 void FreeRewards::forVideo(Reward reward) {

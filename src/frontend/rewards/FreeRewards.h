@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "frontend/economy/WalletLabels.h"
 
 namespace cricket {
@@ -16,8 +17,8 @@ struct FreeRewards {
 
     FreeRewards() = delete;
 
-    /// Offline, it says so with the no-internet popup.
-    static void ShowMe(Reward reward);
+    /// Offline, it says so with the no-internet popup. `alsoOnReward` runs once the video has paid out.
+    static void ShowMe(Reward reward, Action alsoOnReward = {});
     /// Leaves it to the ad manager to say why there is no video.
     static void forVideo(Reward reward);
 };

@@ -62,8 +62,8 @@ int DesktopDevice::utcOffsetSeconds() const {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-void DesktopDevice::showToast(std::string_view message) {
-    toasts_.show(message);
+void DesktopDevice::showToast(std::string_view message, ToastLength length) {
+    toasts_.show(message, length);
 }
 
 bool DesktopDevice::openLink(std::string_view url) {

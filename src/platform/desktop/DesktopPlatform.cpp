@@ -30,7 +30,7 @@ DesktopPlatform::DesktopPlatform(const std::string& profileFolder, const WindowO
       device_(window_, toasts_, services_.settings.reachability),
       store_(progressFileIn(profileFolder)),
       audio_(openMixer(resources_)) {
-    if (store_.wasDamaged()) toasts_.show(kDamagedNotice);
+    if (store_.wasDamaged()) toasts_.show(kDamagedNotice, ToastLength::Long);
 }
 
 DesktopPlatform::~DesktopPlatform() = default;

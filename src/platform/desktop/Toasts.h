@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Device.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
@@ -15,14 +16,19 @@ public:
     Toasts();
 
     /// One that is already showing or waiting isn't queued again.
-    void show(std::string_view message);
+    void show(std::string_view message, ToastLength length);
     void advance(float realSeconds);
 
     /// To be drawn over everything else; null while there is nothing to say.
     const Widget* overlay(Vec2 screenSize);
 
 private:
-    std::deque<std::string> messages_;
+    struct Notice {
+        std::string message;
+        float seconds;  ///< On the screen, fades included.
+    };
+
+    std::deque<Notice> notices_;
     float shownSeconds_ = 0;
     Widget root_;
     Panel& plate_;

@@ -20,6 +20,7 @@ public:
     std::int64_t startUnixSeconds = 1'803'902'400;
 
     std::vector<std::string> toasts;
+    std::vector<ToastLength> toastLengths;  ///< One for each of `toasts`.
     std::vector<std::string> openedLinks;
 
     const DeviceInfo& info() const override { return details; }
@@ -28,7 +29,10 @@ public:
     bool internetReachable() const override { return online; }
     std::int64_t unixSeconds() const override;
     int utcOffsetSeconds() const override { return 0; }
-    void showToast(std::string_view message) override { toasts.emplace_back(message); }
+    void showToast(std::string_view message, ToastLength length) override {
+        toasts.emplace_back(message);
+        toastLengths.push_back(length);
+    }
     bool openLink(std::string_view url) override;
     void keepScreenAwake(bool) override {}
 };

@@ -4,8 +4,8 @@
 
 namespace cricket::MobileToast {
 
-void Show(std::string_view message, bool /*isLong*/) {
-    device().showToast(message);
+void Show(std::string_view message, bool isLong) {
+    device().showToast(message, isLong ? ToastLength::Long : ToastLength::Short);
 }
 
 }  // namespace cricket::MobileToast

@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "Nets.h"
@@ -188,6 +188,26 @@ TEST(Deliveries, AFreeHitEndsWithItsBallHoweverThatBallEnds) {
         EXPECT_FALSE(next.freeHit);
         EXPECT_EQ(next.result.wicketType, WicketType::Bowled) << "a lawful wicket stands after " << runs;
     }
+}
+
+TEST(Deliveries, TheCommentatorCallsTheNoBallUnlessTheKeeperEndsIt) {
+    const BallPlan yorker{.overstep = true, .spot = Vec2{-0.05F, 9}};
+    const BallPlan leftAlone{.overstep = true, .spot = Vec2{-0.3F, 6}};
+    const BallPlan straightDrive{.overstep = true, .spot = Vec2{0, 7}, .swipe = Swipe{270, true}};
+    for (const auto& [plan, contact, saysNoBall] : {std::tuple{yorker, Contact::Stumps, false},
+                                                    {leftAlone, Contact::None, false},
+                                                    {straightDrive, Contact::Bat, true}}) {
+        Nets nets;
+        const BallReport ball = nets.bowl(plan);
+        ASSERT_EQ(ball.contact, contact);
+        ASSERT_FALSE(ball.commentary.empty());
+        EXPECT_EQ(ball.commentary.back(), "Free Hit");
+        EXPECT_EQ(std::ranges::count(ball.commentary, "noball"), saysNoBall ? 1 : 0)
+            << fmt::format("{}", fmt::join(ball.commentary, ", "));
+    }
+    // Taken cleanly, the no-ball still draws a groan.
+    Nets nets;
+    EXPECT_THAT(nets.bowl(leftAlone).sounds, testing::Contains("Beaten"));
 }
 
 TEST(Deliveries, ANoBallThatWinsTheMatchEarnsNoFreeHit) {

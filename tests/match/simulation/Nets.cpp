@@ -100,7 +100,10 @@ std::vector<Vec3> Nets::watchReplay() {
 
 void Nets::step() {
     game.step();
-    if (!replaying_ && field().ball->activeSelf()) report_.path.push_back(match_->ballPosition());
+    if (!replaying_ && field().ball->activeSelf()) {
+        report_.path.push_back(match_->ballPosition());
+        ballLastSeenAt_ = clock().now();
+    }
     report_.finite = report_.finite && isFinite(match_->ballPosition());
     onStep();
 }
@@ -149,6 +152,7 @@ void Nets::GameIsOnReplay() {
 void Nets::UpdateCurrentBall(const BallResult& result) {
     ++report_.postings;
     report_.result = result;
+    report_.secondsOutOfSight = clock().since(ballLastSeenAt_);
     report_.contact = match_->contact();
     report_.shot = match_->shotPlayed();
     report_.wide = match_->wideBall();

@@ -49,6 +49,11 @@ struct BallReport {
     bool wide = false;
     bool freeHit = false;
     bool finite = true;  ///< The ball and every player kept a real position.
+    /// Game seconds from the last step in which the ball in play was seen (until it went into a pair of hands, say)
+    /// to the booking.
+    float secondsOutOfSight = 0;
+    std::vector<std::string> sounds;      ///< In the order they were asked for.
+    std::vector<std::string> commentary;  ///< Likewise.
     std::vector<Vec3> path;
 };
 
@@ -104,8 +109,8 @@ private:
     void GetShotSelected() override {}
     void ShowTutorial(TutorialHint) override {}
     void GameIsNotOnStumpingReplay() override {}
-    void PlayGameSound(std::string_view) override {}
-    void PlayComentary(std::string_view) override {}
+    void PlayGameSound(std::string_view name) override { report_.sounds.emplace_back(name); }
+    void PlayComentary(std::string_view name) override { report_.commentary.emplace_back(name); }
     void allowPause(bool) override {}
     void updateBatsmanTiming(float) override {}
     void showBattingMeter(bool) override {}
@@ -131,6 +136,7 @@ private:
     BallReport report_;
     bool canRun_ = false;
     bool replaying_ = false;
+    double ballLastSeenAt_ = 0;
 };
 
 }  // namespace cricket

@@ -239,6 +239,7 @@ public:
 
     void askForReview(const ReviewRequest& request) override {
         request_ = request;
+        askedAt = clock().now();
         stepsToAnswer_ = 90;
         rows.clear();
         edged.reset();
@@ -261,6 +262,7 @@ public:
     ReviewRequest lastRequest;
     bool lastAnswer = false;
     int answered = 0;
+    double askedAt = -1;  ///< Game time of the last request.
 
 private:
     Nets& nets_;
@@ -344,6 +346,55 @@ TEST(Reviews, EachIsBookedOnceAsItsPicturesShowAndPlayGoesOn) {
             EXPECT_GE(times, 3) << (kind == ReviewKind::Lbw ? "lbw" : "edge") << " taken " << taken;
         }
     }
+}
+
+/// A straight drive by the user, which now and then finds the edge and carries to the keeper.
+BallPlan driveThatMayFindTheEdge(Random& random) {
+    BallPlan plan = anyBall(random);
+    plan.overstep = false;
+    plan.batting = Side::User;
+    plan.bowling = Side::Computer;
+    plan.swipe = Swipe{270, false, 0};
+    return plan;
+}
+
+/// The keeper's appeal is the only one off the bat that the crowd cheers without a wicket.
+bool edgedToTheKeeper(const BallReport& ball) {
+    const WicketType type = ball.result.wicketType;
+    return ball.contact == Contact::Bat && std::ranges::count(ball.sounds, "Cheer") > 0 &&
+           (type == WicketType::CaughtBehind || type == WicketType{});
+}
+
+TEST(CaughtBehind, TheVerdictComesSixSecondsAfterTheTakeWithOrWithoutAReview) {
+    constexpr float kTakeToVerdict = 6;
+    constexpr float kOneStep = 1.F / 60;
+    Nets nets{11};
+    Panel panel{nets};
+    nets.match().connect(panel, content::addReviewProps(nets.game.scene()));
+    double takenAt = 0;  // The last moment before the verdict at which the ball was still in flight.
+    nets.onStep = [&] {
+        if (panel.askedAt < 0 && nets.field().ball->activeSelf()) takenAt = clock().now();
+        panel.step();
+    };
+    GameController::delivery.canShowReplay = false;
+
+    Random random{5};
+    std::map<std::pair<bool, bool>, int> seen;  // {reviewed, out}
+    for (int index = 0; index < 4000 && seen.size() < 4; ++index) {
+        GameController::myTeam().noofDRSLeft = GameController::opponentTeam().noofDRSLeft = index % 2 == 0 ? 2 : 0;
+        preferences().deleteKey(keyWithMode("perMatchEdgeCount"));
+        panel.askedAt = -1;
+        const int answeredBefore = panel.answered;
+        const BallReport ball = nets.bowl(driveThatMayFindTheEdge(random));
+        ASSERT_EQ(ball.postings, 1) << "ball " << index;
+        if (!edgedToTheKeeper(ball)) continue;
+
+        const bool reviewed = panel.answered > answeredBefore;
+        const float untilVerdict = reviewed ? static_cast<float>(panel.askedAt - takenAt) : ball.secondsOutOfSight;
+        EXPECT_NEAR(untilVerdict, kTakeToVerdict, 2 * kOneStep) << "ball " << index << (reviewed ? ", reviewed" : "");
+        ++seen[{reviewed, ball.result.isWicket == 1}];
+    }
+    EXPECT_EQ(seen.size(), 4U) << "not every kind of edge to the keeper came up";
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void restoreField() {
 void abandonDamagedSave(Crew& crew) {
     AutoSave::setAsideDamagedSave();
     GameController::setup.GameStartsFromSave = false;
-    device().showToast("The saved match could not be read. You can play it again.");
+    device().showToast("The saved match could not be read. You can play it again.", ToastLength::Long);
     crew.pause.GameQuitted();
 }
 

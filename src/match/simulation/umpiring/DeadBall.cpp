@@ -91,7 +91,7 @@ Sequence DeadBall::signalNoBall(NoBallSignal signal) {
 
     if (signal.closeUp) driftToEyeLevel(play_, showMainUmpireForSignal(play_));
     play_.field.mainUmpire->animator.play(signal.clip);
-    play_.commentary("noball");
+    if (signal.saysNoBall) play_.commentary("noball");
     play_.commentary("Free Hit");
     co_await seconds(lineFreeHit() ? signal.secondsWithFreeHit : signal.secondsWithout);
 }

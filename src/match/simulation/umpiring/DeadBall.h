@@ -14,7 +14,12 @@ struct NoBallSignal {
     float secondsWithFreeHit = 4;
     float secondsWithout = 1.5F;
     bool closeUp = true;  ///< False when he is in the picture already.
+    /// Where the keeper ends the ball the commentator skips the no-ball and goes straight to the free hit.
+    bool saysNoBall = true;
 };
+
+/// The call of a no-ball that ends in the keeper's gloves or at his stumps.
+inline constexpr NoBallSignal kNoBallAtTheKeepersEnd{.saysNoBall = false};
 
 /// True when these runs, or this many wickets down, finish the match.
 bool checkForMatchComplete(int runInThisBall, int currentMatchWickets);

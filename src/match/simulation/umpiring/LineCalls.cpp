@@ -35,7 +35,7 @@ void LineCalls::returned(End end, float delay) {
 }
 
 Sequence LineCalls::ruleOnRuns(End end) {
-    const NoBallSignal signal{.secondsWithout = end == End::Bowlers ? 1.08F : 1.5F};
+    const NoBallSignal signal{.secondsWithout = end == End::Bowlers ? 1.08F : 1.5F, .saysNoBall = end == End::Bowlers};
     co_await deadBall_.declare(runsOffTheBat(running_.currentBallNoOfRuns()), signal);
 }
 
@@ -50,7 +50,7 @@ Sequence LineCalls::ruleOnRunOutAtKeepersEnd() {
     play_.field.squareLegUmpire->animator.crossFade(out ? kOut : kNotOut);
     play_.sound(out ? "Cheer" : "Beaten");
     co_await seconds(kVerdictSeconds);
-    co_await declareRunOut(End::Keepers, {});
+    co_await declareRunOut(End::Keepers, kNoBallAtTheKeepersEnd);
 }
 
 Sequence LineCalls::ruleOnRunOutAtBowlersEnd() {

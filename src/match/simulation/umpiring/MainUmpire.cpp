@@ -51,13 +51,15 @@ void MainUmpire::bowled() {
     const bool out = play_.delivery.canTakeWicket();
     play_.field.mainUmpire->animator.crossFade(out ? "Out" : "Crouch_toNotOut_New");
     const BallResult reprieve{.batsmanOut = GameController::match.StrikerIndex};
-    deadBall_.call(1, deadBall_.declare(out ? strikerOut(WicketType::Bowled) : reprieve));
+    deadBall_.call(1, deadBall_.declare(out ? strikerOut(WicketType::Bowled) : reprieve, kNoBallAtTheKeepersEnd));
 }
 
 void MainUmpire::takenByTheKeeper() {
     if (play_.struck()) {
         deadBall_.call(2, ruleOnCaughtBehind());
-    } else if (play_.record.wideBall && !play_.delivery.overStepBall) {
+    } else if (play_.delivery.overStepBall) {
+        deadBall_.call(1, ruleOnNoBallTaken());
+    } else if (play_.record.wideBall) {
         deadBall_.call(1, ruleOnWide(1, kSignalSeconds));
     } else {
         deadBall_.call(1, deadBall_.declare({}));
@@ -71,6 +73,12 @@ Sequence MainUmpire::ruleOnWide(int extras, float signalSeconds) {
     loseHisLine();
     co_await seconds(signalSeconds);
     co_await deadBall_.declare(wide(extras));
+}
+
+/// The crowd groans at the overstep before the umpire has signalled it.
+Sequence MainUmpire::ruleOnNoBallTaken() {
+    play_.sound("Beaten");
+    co_await deadBall_.declare({}, kNoBallAtTheKeepersEnd);
 }
 
 Sequence MainUmpire::ruleOnByesToTheRope() {
@@ -93,12 +101,14 @@ Sequence MainUmpire::ruleOnCaughtBehind() {
     cutToMainUmpire(play_);
     play_.field.mainUmpire->animator.crossFade(out ? "Out2_New" : "NotOut");
     play_.sound("Cheer");
-    co_await seconds(3);
+    // A second to see the finger, or its absence, and three more for the appeal to die down.
+    constexpr float kVerdictHeldSeconds = 1 + 3;
+    co_await seconds(kVerdictHeldSeconds);
     const BallResult notOut{.batsmanOut = GameController::match.StrikerIndex};
     const BallResult ruled = out ? strikerOut(WicketType::CaughtBehind) : notOut;
     // A catch that bounced first is no catch, and there is nothing to contest.
     if (carried && reviews_.offerEdgeReview(ruled)) co_return;
-    co_await deadBall_.declare(ruled);
+    co_await deadBall_.declare(ruled, kNoBallAtTheKeepersEnd);
 }
 
 void MainUmpire::lbwAppeal() {

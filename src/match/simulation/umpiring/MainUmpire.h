@@ -28,6 +28,7 @@ public:
 
 private:
     Sequence ruleOnWide(int extras, float signalSeconds);
+    Sequence ruleOnNoBallTaken();
     Sequence ruleOnByesToTheRope();
     Sequence ruleOnCaughtBehind();
     Sequence ruleOnLbw();
