@@ -198,10 +198,12 @@ void MatchController::lateUpdate() {
 void MatchController::Action3Functions() {
     sim::Cast& cast = *cast_;
     const float previousBallZ = cast.play.ball.position().z;
+    // The needle reads the ball where the batsman last saw it, before it moves on in this step, so that a shot on the
+    // keys and a swipe let go at the same moment are timed alike.
+    cast.striker.UpdateBattingTimingMeter();
     cast.striker.GetBattingInput();
     cast.keeper.WicketKeeperPreBattingActions();
     cast.bowler.BowlingBallMovement();
-    cast.striker.UpdateBattingTimingMeter();
     cast.umpire.watchForAWide(previousBallZ);
     if (cast.striker.ExecuteTheShot()) cast.placement.relaxSlips();
     OnCustomTriggerEnter(cast.contacts.CustomRayCastForBowlingBallMovement());

@@ -1,14 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "autoplay/Session.h"
 #include "autoplay/match/MatchOptions.h"
 #include "autoplay/player/MatchPlayer.h"
 #include "data/GameController.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
+#include "match/interface/controls/BattingControls.h"
 #include "match/interface/controls/BowlingControls.h"
 #include "match/interface/overlays/Tutorial.h"
 #include "match/rules/GameMode.h"
 #include "match/rules/TournamentFailedPopUp.h"
 #include "match/simulation/MatchController.h"
+#include "match/simulation/batting/ShotTiming.h"
 
 namespace cricket::autoplay {
 namespace {
@@ -60,6 +65,13 @@ bool meterRuns() {
     return GameMode::instance()->status().action == InterfacePhase::Bowling;
 }
 
+/// Every word that a shown widget and its shown children read.
+void readShown(const Widget& widget, std::vector<std::string>& words) {
+    if (!widget.visible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) words.emplace_back(label->text());
+    for (const auto& child : widget.children()) readShown(*child, words);
+}
+
 bool paused() {
     return GameMode::instance()->isGamePaused();
 }
@@ -94,6 +106,44 @@ TEST(Swipes, OneStillUnderWayWhenTheBallArrivesIsPlayedButATapIsNot) {
         if (moves) match.hands().pointer(PointerAction::Move, Hands::restingPoint() - Vec2{80, 80});
         match.watchUntil([] { return !MatchController::instance()->shotPlayed().empty(); });
         EXPECT_EQ(MatchController::instance()->shotPlayed() != "bt6Leave", moves);
+    }
+}
+
+TEST(Shots, TheKeysAndTheSwipeAreTimedByTheBallAsItWasSeenWhenTheyWentIn) {
+    for (const InputKind input : {InputKind::Keys, InputKind::Mouse}) {
+        LiveMatch match{Side::User, input};
+        GameController::tutorials = {true, true, true};
+        match.playUntil(inPhase(DeliveryPhase::BatsmanSettles));
+        match.watchUntil(inPhase(DeliveryPhase::BallInFlight));
+        if (input == InputKind::Keys) {
+            match.hands().hold(Key::Down, true);
+        } else {
+            match.hands().pointer(PointerAction::Down, Hands::restingPoint());
+            match.hands().pointer(PointerAction::Move, Hands::restingPoint() - Vec2{0, 80});
+        }
+
+        // The last picture before the ball passes the far edge of the perfect band: played now, the shot is timed by
+        // this picture, and the ball's next place would already be late.
+        const float bandEdgeZ = static_cast<float>(BattingControls::instance()->btmPerfectValue()) / 20;
+        float seenZ = MatchController::instance()->ballPosition().z;
+        float stepZ = 0;
+        match.watchUntil([&] {
+            const float z = MatchController::instance()->ballPosition().z;
+            stepZ = z - std::exchange(seenZ, z);
+            return z + stepZ > bandEdgeZ;
+        });
+        ASSERT_LE(seenZ, bandEdgeZ);
+        input == InputKind::Keys ? match.hands().type(Key::S)
+                                 : match.hands().pointer(PointerAction::Up, Hands::restingPoint() - Vec2{0, 80});
+        match.watchUntil([] { return ui().findShown("timingMeter") != nullptr; });
+        std::vector<std::string> meter;
+        readShown(*ui().findShown("timingMeter"), meter);
+
+        const int band = BattingControls::instance()->btmPerfectValue();
+        const std::string_view expected = sim::gradeTiming({}, sim::timingNeedleAt(seenZ), band).grade;
+        EXPECT_NE(sim::gradeTiming({}, sim::timingNeedleAt(seenZ + stepZ), band).grade, expected);
+        EXPECT_THAT(meter, testing::Contains(std::string{expected}))
+            << (input == InputKind::Keys ? "keys" : "swipe") << " with the ball seen at " << seenZ;
     }
 }
 
