@@ -1,5 +1,7 @@
 #include "Nets.h"
 
+#include <utility>
+
 #include "content/match/MatchField.h"
 #include "data/teams/GUIDelta.h"
 #include "match/simulation/AIFieldingSetupManager.h"
@@ -57,6 +59,7 @@ Nets::Nets(std::uint64_t seed) : game(seed) {
 BallReport Nets::bowl(const BallPlan& plan) {
     plan_ = plan;
     report_ = {};
+    swipeLetGo_ = false;
     MatchProgress& progress = GameController::match;
     progress.BattingTeamIndex = plan.batting == Side::User ? 0 : 1;
     progress.BowlingTeamIndex = 1 - progress.BattingTeamIndex;
@@ -127,9 +130,12 @@ void Nets::bat() {
         plan_.sendsBack = false;
         match_->touchCancelRun();
     }
-    if (plan_.swipe && match_->ballReleased() && match_->ballPosition().z >= plan_.swipe->atBallZ - 0.17F) {
+    // A finger lifted now is read in the next step, once the ball has moved on, as the match's own controls read it.
+    if (std::exchange(swipeLetGo_, false)) {
         match_->ShotSelected(plan_.swipe->lofted, plan_.swipe->angle);
         plan_.swipe.reset();
+    } else if (plan_.swipe && match_->ballReleased() && match_->ballPosition().z >= plan_.swipe->atBallZ - 0.17F) {
+        swipeLetGo_ = true;
     }
     if (canRun_ && plan_.runs > 0) {
         canRun_ = false;

@@ -133,6 +133,7 @@ private:
 
     MatchController* match_ = nullptr;
     BallPlan plan_;
+    bool swipeLetGo_ = false;
     BallReport report_;
     bool canRun_ = false;
     bool replaying_ = false;
