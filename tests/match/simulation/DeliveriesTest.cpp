@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "Nets.h"
+#include "data/storage/StoredKeys.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
 
 namespace cricket {
 namespace {
@@ -42,8 +44,12 @@ TEST(Deliveries, EveryBallEndsOnceAndEveryKindOfResultArises) {
     Random random{7};
     std::map<std::string, int> seen;
     const int balls = ballsToBowl(4000);
+    const int ballsPerMatch = 2 * GameController::match.totalOvers * kBallsPerOver;
     for (int index = 0; index < balls; ++index) {
         if (index % kBallsPerOver == 0) nets.match().NewOver();
+        // A match allows the keeper only a few thin edges, and the nets are one long match: end it as often as a
+        // real one ends, or every edge behind is spent in the first few overs of the sample.
+        if (index % ballsPerMatch == 0) preferences().deleteKey(keyWithMode("perMatchEdgeCount"));
         GameController::setup.difficultyMode = static_cast<Difficulty>(index % 3);
         GameController::delivery.canShowReplay = random.chance(0.2F);
         nets.skipsReplays = random.chance(0.5F);
