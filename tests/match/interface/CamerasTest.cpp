@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,9 @@ TEST(StandbyCam, TheSecondModeTakesHalfTheTimeWhenNearlyRoundAlready) {
     EXPECT_LT(yawApart(rig.pivot.yaw(), 368), 1);
 }
 
-/// Plays whole balls of a match with the automatic player until `seen` holds after a stroke, or gives up.
-bool watchStrokes(int cameraType, const std::function<bool()>& seen) {
+/// Plays whole balls of a match with the automatic player until `seen` holds after a stroke, or gives up. `seen` is
+/// told how many seconds ago the bat met the ball.
+bool watchStrokes(int cameraType, const std::function<bool(float)>& seen) {
     constexpr int kMostSteps = 60 * 60 * 20;
     autoplay::MatchOptions options{.overs = 3};
     GameController::setup.cameraType = cameraType;
@@ -116,23 +118,34 @@ bool watchStrokes(int cameraType, const std::function<bool()>& seen) {
     setUpMatch(options);
     GameController::setup.cameraType = cameraType;
     enterStadium(session);
+    std::optional<float> struckAt;
     for (int step = 0; step < kMostSteps && !GameController::match.gameCompleted; ++step) {
         player.update();
         session.step();
         log.update();
         const MatchController* field = MatchController::instance();
-        if (field && field->action() == DeliveryPhase::AfterContact && seen()) return true;
+        if (!field || field->action() != DeliveryPhase::AfterContact) {
+            struckAt.reset();
+            continue;
+        }
+        if (!struckAt) struckAt = clock().now();
+        if (seen(clock().since(*struckAt))) return true;
     }
     return false;
 }
 
 TEST(FollowCamera, InCameraTypeZeroTheCameraSwingsOutAfterTheBall) {
-    const auto swungOut = [] {
+    // Either camera rises from behind the bowler for a moment after the shot, level with the ball, and a hard square
+    // hit takes it 30 m across with the ball. Only after that does type 0 keep filming and swing out towards 40 m,
+    // while the broadcast cameras hand the picture to the side camera.
+    constexpr float kRiseSeconds = 0.8F;
+    const auto swungOut = [](float sinceStruck) {
         const Field& field = MatchController::instance()->field();
         const Camera& main = *field.cameras.main;
-        return main.enabled() && groundDistance(main.object().position(), markers::groundCenterPoint) > 30;
+        return sinceStruck > kRiseSeconds && main.enabled() &&
+               groundDistance(main.object().position(), markers::groundCenterPoint) > 30;
     };
-    const auto secondCamera = [] {
+    const auto secondCamera = [](float) {
         return std::ranges::any_of(scenes().findAll<Camera>(), [](const Camera* camera) {
             return camera->object().name() == "SecondFollowCamera";
         });
