@@ -162,6 +162,9 @@ bool Striker::ExecuteTheShot() {
                                playsDownTheWrongLine()};
     }
     batsman.setPosition(play_.record.stroke->stance);
+    // The stroke starts after the ball has moved on in this step: the needle takes that last look before it stops, so
+    // a batsman who waits until the ball is on him is still graded by where it is when he swings.
+    UpdateBattingTimingMeter();
     needleMoves_ = false;
     swing(*play_.record.stroke);
 
