@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/Math.h"
 
 /// Every fixed place on the ground, in world metres. The pitch lies along z with its middle at the origin and the
@@ -98,5 +102,13 @@ constexpr Vec3 kVerdictCameraForARunOut{-25, 25, -100};
 constexpr Vec3 kVerdictCameraAngles{0, 192, 0};
 constexpr float kVerdictLensForAStumping = 4.2F;  ///< Under one screen, it looks the whole ground away at the other.
 constexpr float kVerdictLensForARunOut = 34;
+/// The verdict lenses are set for a 16:9 screen; a narrower screen opens the vertical lens until it sees the same
+/// width, so that the big screen keeps both its sides. A wider screen keeps the lens as it is.
+inline float verdictLensFor(float lens, float aspect) {
+    constexpr float kBroadcastAspect = 16.F / 9;
+    if (aspect >= kBroadcastAspect) return lens;
+    const float halfWidth = std::tan(glm::radians(lens) / 2) * kBroadcastAspect;
+    return glm::degrees(2 * std::atan(halfWidth / aspect));
+}
 
 }  // namespace cricket::markers
