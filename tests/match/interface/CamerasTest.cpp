@@ -127,10 +127,13 @@ bool watchStrokes(int cameraType, const std::function<bool()>& seen) {
 }
 
 TEST(FollowCamera, InCameraTypeZeroTheCameraSwingsOutAfterTheBall) {
+    // The broadcast camera films from behind the bowler and only closes in along the pitch; the follow camera swings
+    // round the ground, off that end.
     const auto swungOut = [] {
         const Field& field = MatchController::instance()->field();
         const Camera& main = *field.cameras.main;
-        return main.enabled() && groundDistance(main.object().position(), markers::groundCenterPoint) > 30;
+        const Vec3 place = main.object().position();
+        return main.enabled() && place.z > -markers::kCreaseZ && groundDistance(place, markers::groundCenterPoint) > 30;
     };
     const auto secondCamera = [] {
         return std::ranges::any_of(scenes().findAll<Camera>(), [](const Camera* camera) {

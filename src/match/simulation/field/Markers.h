@@ -87,7 +87,9 @@ constexpr Vec3 sideUmpireCameraSpot{19, 1.5F, 9};
 // The cameras.
 constexpr Vec3 mainCameraZoomOutPosition{0, 5.6F, -44};
 constexpr Vec3 fastBowlerZoomOutPosition{0, 5.6F, -46};
-constexpr Vec3 mainCameraZoomInPosition{0, 4.9F, -25};
+/// Far enough back that the non-striker stands clear of the bowling panel on a 4:3 screen, and high enough that the
+/// umpire stands whole between the bowler and the score strip.
+constexpr Vec3 mainCameraZoomInPosition{0, 6.2F, -38};
 constexpr Vec3 mainCameraInitRotation{8.8F, 0, 0};
 constexpr Vec3 kLeftSideCamera{28, 7.5F, 0};
 constexpr Vec3 kRightSideCamera{-28, 7.5F, 0};
