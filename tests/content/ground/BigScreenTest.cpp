@@ -53,18 +53,22 @@ TEST(BigScreen, TheVerdictFillsTheFrameFromBothOfItsCameraPlaces) {
         float lens;
     } kVerdictCameras[] = {{kVerdictCameraForARunOut, kVerdictLensForARunOut},
                            {kVerdictCameraForAStumping, kVerdictLensForAStumping}};
-    for (const auto& [place, lens] : kVerdictCameras) {
-        auto& camera = scene.create("VerdictCamera", place).add<Camera>();
-        camera.object().setEulerAngles(kVerdictCameraAngles);
-        camera.fieldOfView = lens;
+    // A phone's 20:9, the broadcast's 16:9 and a tablet's 4:3.
+    for (const Vec2 screen : {Vec2{1600, 720}, Vec2{1280, 720}, Vec2{960, 720}}) {
+        game.platform.device.screen = screen;
+        for (const auto& [place, lens] : kVerdictCameras) {
+            auto& camera = scene.create("VerdictCamera", place).add<Camera>();
+            camera.object().setEulerAngles(kVerdictCameraAngles);
+            camera.fieldOfView = verdictLensFor(lens, screen.x / screen.y);
 
-        float widest = 0;
-        for (const MeshRenderer* face : scenes().findAll<MeshRenderer>()) {
-            if (face->object().name() != "Face") continue;
-            const Frame frame = frameOf(camera, face->object());
-            if (frame.whollyInView) widest = std::max(widest, (frame.high.x - frame.low.x) / device().screenSize().x);
+            float widest = 0;
+            for (const MeshRenderer* face : scenes().findAll<MeshRenderer>()) {
+                if (face->object().name() != "Face") continue;
+                const Frame frame = frameOf(camera, face->object());
+                if (frame.whollyInView) widest = std::max(widest, (frame.high.x - frame.low.x) / screen.x);
+            }
+            EXPECT_GT(widest, kLeastShareOfTheWidth) << "from " << place.z << " on " << screen.x << "x" << screen.y;
         }
-        EXPECT_GT(widest, kLeastShareOfTheWidth) << "from " << place.z;
     }
 }
 

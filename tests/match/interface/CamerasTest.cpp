@@ -136,14 +136,15 @@ bool watchStrokes(int cameraType, const std::function<bool(float)>& seen) {
 
 TEST(FollowCamera, InCameraTypeZeroTheCameraSwingsOutAfterTheBall) {
     // Either camera rises from behind the bowler for a moment after the shot, level with the ball, and a hard square
-    // hit takes it 30 m across with the ball. Only after that does type 0 keep filming and swing out towards 40 m,
-    // while the broadcast cameras hand the picture to the side camera.
+    // hit takes it 30 m across with the ball. Only after that does type 0 keep filming and swing round the ground,
+    // off the bowler's end, while the broadcast cameras hand the picture to the side camera.
     constexpr float kRiseSeconds = 0.8F;
     const auto swungOut = [](float sinceStruck) {
         const Field& field = MatchController::instance()->field();
         const Camera& main = *field.cameras.main;
-        return sinceStruck > kRiseSeconds && main.enabled() &&
-               groundDistance(main.object().position(), markers::groundCenterPoint) > 30;
+        const Vec3 place = main.object().position();
+        return sinceStruck > kRiseSeconds && main.enabled() && place.z > -markers::kCreaseZ &&
+               groundDistance(place, markers::groundCenterPoint) > 30;
     };
     const auto secondCamera = [](float) {
         return std::ranges::any_of(scenes().findAll<Camera>(), [](const Camera* camera) {

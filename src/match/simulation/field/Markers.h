@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/Math.h"
 
 /// Every fixed place on the ground, in world metres. The pitch lies along z with its middle at the origin and the
@@ -83,7 +87,9 @@ constexpr Vec3 sideUmpireCameraSpot{19, 1.5F, 9};
 // The cameras.
 constexpr Vec3 mainCameraZoomOutPosition{0, 5.6F, -44};
 constexpr Vec3 fastBowlerZoomOutPosition{0, 5.6F, -46};
-constexpr Vec3 mainCameraZoomInPosition{0, 4.9F, -25};
+/// Far enough back that the non-striker stands clear of the bowling panel on a 4:3 screen, and high enough that the
+/// umpire stands whole between the bowler and the score strip.
+constexpr Vec3 mainCameraZoomInPosition{0, 6.2F, -38};
 constexpr Vec3 mainCameraInitRotation{8.8F, 0, 0};
 constexpr Vec3 kLeftSideCamera{28, 7.5F, 0};
 constexpr Vec3 kRightSideCamera{-28, 7.5F, 0};
@@ -98,5 +104,13 @@ constexpr Vec3 kVerdictCameraForARunOut{-25, 25, -100};
 constexpr Vec3 kVerdictCameraAngles{0, 192, 0};
 constexpr float kVerdictLensForAStumping = 4.2F;  ///< Under one screen, it looks the whole ground away at the other.
 constexpr float kVerdictLensForARunOut = 34;
+/// The verdict lenses are set for a 16:9 screen; a narrower screen opens the vertical lens until it sees the same
+/// width, so that the big screen keeps both its sides. A wider screen keeps the lens as it is.
+inline float verdictLensFor(float lens, float aspect) {
+    constexpr float kBroadcastAspect = 16.F / 9;
+    if (aspect >= kBroadcastAspect) return lens;
+    const float halfWidth = std::tan(glm::radians(lens) / 2) * kBroadcastAspect;
+    return glm::degrees(2 * std::atan(halfWidth / aspect));
+}
 
 }  // namespace cricket::markers

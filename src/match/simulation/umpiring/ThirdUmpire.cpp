@@ -1,5 +1,6 @@
 #include "match/simulation/umpiring/ThirdUmpire.h"
 
+#include "engine/Device.h"
 #include "engine/graphics/Camera.h"
 #include "match/simulation/staging/Cuts.h"
 
@@ -20,7 +21,9 @@ Sequence announceThirdUmpiresVerdict(Play& play) {
     play.rules->GameIsNotOnStumpingReplay();
     Camera& camera = *field.cameras.intro;
     camera.object().setParent(nullptr);
-    camera.fieldOfView = stumping ? markers::kVerdictLensForAStumping : markers::kVerdictLensForARunOut;
+    const Vec2 screen = device().screenSize();
+    camera.fieldOfView = markers::verdictLensFor(
+        stumping ? markers::kVerdictLensForAStumping : markers::kVerdictLensForARunOut, screen.x / screen.y);
     cutTo(play, camera, stumping ? markers::kVerdictCameraForAStumping : markers::kVerdictCameraForARunOut,
           markers::kVerdictCameraAngles);
     field.showOnDigitalScreen(BoardPicture::DecisionPending);
