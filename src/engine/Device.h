@@ -36,9 +36,8 @@ public:
     /// The part of the screen clear of notches and rounded corners, in pixels.
     virtual Rect safeArea() const { return {{0, 0}, screenSize()}; }
     virtual bool internetReachable() const = 0;
-    /// The calendar clock: seconds since 1970 in UTC, and how far local time is ahead of it.
+    /// The calendar clock: seconds since 1970 in UTC.
     virtual std::int64_t unixSeconds() const = 0;
-    virtual int utcOffsetSeconds() const = 0;
 
     virtual void showToast(std::string_view message, ToastLength length) = 0;
     /// False when nothing was opened: only http and https links are.

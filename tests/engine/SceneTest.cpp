@@ -71,7 +71,7 @@ TEST_F(Scenes, ALoadReplacesAllButWhatIsKept) {
     game.step();
     EXPECT_EQ(game.scene().name(), "Ground");
     EXPECT_EQ(scenes().findAll<Probe>().size(), 2U);
-    scenes().unload("Ceremony");
+    scenes().load("Menu");
     game.step();
     EXPECT_THAT(diary, Contains("captain destroy"));
     EXPECT_THAT(diary, Not(Contains("music destroy")));
@@ -86,11 +86,12 @@ TEST_F(Scenes, AHeldLoadWaitsAtNinetyPerCent) {
     load->allowActivation = false;
     game.run(1);
     EXPECT_EQ(load->progress, SceneLoad::kReady);
-    EXPECT_FALSE(scenes().isLoaded("Ground"));
+    EXPECT_NE(game.scene().name(), "Ground");
 
     load->allowActivation = true;
     game.step();
-    EXPECT_TRUE(load->done && scenes().isLoaded("Ground"));
+    EXPECT_TRUE(load->done);
+    EXPECT_EQ(game.scene().name(), "Ground");
 }
 
 TEST_F(Scenes, LosingTheFocusPausesTheAppAndLetsGoOfTheKeys) {

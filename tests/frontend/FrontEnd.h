@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "autoplay/Visitor.h"
+#include "autoplay/ScriptedPlayer.h"
 #include "autoplay/player/Eyes.h"
 #include "data/GameController.h"
 #include "frontend/economy/WalletLabels.h"
@@ -13,7 +13,7 @@ using autoplay::pressable;
 using autoplay::shown;
 using autoplay::textOf;
 
-class FrontEnd : public testing::Test, protected autoplay::Visitor {
+class FrontEnd : public testing::Test, protected autoplay::ScriptedPlayer {
 protected:
     static int coins() { return balanceOf(Currency::Coins); }
     static int tickets() { return balanceOf(Currency::Tickets); }

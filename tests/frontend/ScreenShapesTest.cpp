@@ -31,40 +31,40 @@ void expectThumbSized(std::string_view where, Vec2 screen) {
 
 TEST_F(ScreenShapes, EveryButtonFromTheMainPageToThePauseMenuIsAThumbsHeightAndOnTheScreen) {
     for (const Vec2 screen : kShapes) {
-        autoplay::Visitor visitor{screen};
-        visitor.launch();
+        autoplay::ScriptedPlayer player{screen};
+        player.launch();
         const auto at = [&](std::string_view where, double settleSeconds = 1.3) {
-            visitor.run(settleSeconds);
+            player.run(settleSeconds);
             expectThumbSized(where, screen);
         };
         at("the main page");
-        visitor.tap({"openSettings"});
+        player.tap({"openSettings"});
         at("the settings");
-        visitor.tap({"settingsBack", "openStore"});
+        player.tap({"settingsBack", "openStore"});
         at("the coin store");
-        visitor.tap({"ticketsTab"});
+        player.tap({"ticketsTab"});
         at("the ticket store");
-        visitor.tap({"storeBack", "quickPlay"});
+        player.tap({"storeBack", "quickPlay"});
         at("the overs page");
-        visitor.tap({"overs1", "oversNext"});
+        player.tap({"overs1", "oversNext"});
         at("the team page");
-        visitor.tap({"teamNext"});
+        player.tap({"teamNext"});
         at("the playing eleven");
-        visitor.tap({"elevenContinue"});
-        visitor.flipCoin();
-        visitor.callToss(true);
+        player.tap({"elevenContinue"});
+        player.flipCoin();
+        player.callToss(true);
         at("the choice to bat or bowl");
-        visitor.tap({"tossTailsOrBowl"});
-        visitor.runUntil([] { return scenes().active().name() == "Stadium"; });
+        player.tap({"tossTailsOrBowl"});
+        player.runUntil([] { return scenes().active().name() == "Stadium"; });
         for (const std::string card : {"battingCard", "bowlingCard"}) {
-            visitor.await(card + "Continue");
+            player.await(card + "Continue");
             at("the " + card + " as the innings starts");
-            visitor.tap({card + "Continue"});
+            player.tap({card + "Continue"});
         }
-        visitor.tap({"pause"});
-        visitor.await("pauseMenu");
+        player.tap({"pause"});
+        player.await("pauseMenu");
         at("the pause menu");
-        visitor.tap({"quit"});
+        player.tap({"quit"});
         at("the question whether to quit");
     }
 }

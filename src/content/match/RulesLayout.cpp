@@ -2,8 +2,8 @@
 
 #include "content/kit/Kit.h"
 #include "engine/scene/Scene.h"
+#include "frontend/results/TournamentFailedPopUp.h"
 #include "match/rules/GameMode.h"
-#include "match/rules/TournamentFailedPopUp.h"
 
 namespace cricket::content {
 namespace {

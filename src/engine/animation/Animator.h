@@ -50,7 +50,6 @@ public:
 
     /// The reference lasts as long as the animator.
     ClipState& state(std::string_view name);
-    bool hasClip(std::string_view name) const { return library_->find(name) != nullptr; }
     bool isPlaying() const;
     bool isPlaying(std::string_view name) const;
     /// The clip last played, finished or not; null before the first.

@@ -13,12 +13,12 @@ void AudioSource::play() {
     audio().stop(clipVoice_);
     if (clip_.empty() || !active()) return;
     setPaused(false);
-    clipVoice_ = audio().play(clip_, loudness(), loop);
+    clipVoice_ = audio().play(clip_, volume_, loop);
     track(clipVoice_);
 }
 
 void AudioSource::playOneShot(const std::string& sound) {
-    if (active()) track(audio().play(sound, loudness(), false));
+    if (active()) track(audio().play(sound, volume_, false));
 }
 
 void AudioSource::track(Voice voice) {
@@ -43,12 +43,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::setVolume(float volume) {
     volume_ = clamp01(volume);
-    for (const Voice voice : voices_) audio().setVolume(voice, loudness());
-}
-
-void AudioSource::setMuted(bool muted) {
-    muted_ = muted;
-    setVolume(volume_);
+    for (const Voice voice : voices_) audio().setVolume(voice, volume_);
 }
 
 }  // namespace cricket

@@ -26,19 +26,15 @@ public:
 
     float volume() const { return volume_; }
     void setVolume(float volume);
-    bool muted() const { return muted_; }
-    void setMuted(bool muted);
 
 private:
     void onDisable() override { stop(); }
-    float loudness() const { return muted_ ? 0 : volume_; }
     void track(Voice voice);
 
     std::string clip_;
     Voice clipVoice_ = 0;
     std::vector<Voice> voices_;
     float volume_ = 1;
-    bool muted_ = false;
     bool paused_ = false;
 };
 

@@ -42,21 +42,8 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name, LoadMo
     return state;
 }
 
-void SceneManager::unload(std::string_view name) {
-    const auto found =
-        std::find_if(loaded_.begin() + 1, loaded_.end(), [&](auto& each) { return each->name() == name; });
-    if (found == loaded_.end()) return;
-    Scene& scene = *unloaded_.emplace_back(std::move(*found));
-    loaded_.erase(found);
-    scene.destroyAll();
-}
-
 Scene& SceneManager::loadNow(std::string name, const SceneBuilder& builder) {
     return open(std::move(name), -1, builder, LoadMode::Replace);
-}
-
-bool SceneManager::isLoaded(std::string_view name) const {
-    return std::ranges::any_of(loaded_, [&](const auto& scene) { return scene->name() == name; });
 }
 
 void SceneManager::advanceLoads() {

@@ -36,14 +36,11 @@ public:
     void load(std::string_view name, LoadMode mode = LoadMode::Replace);
     void load(int buildIndex, LoadMode mode = LoadMode::Replace);
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name, LoadMode mode = LoadMode::Replace);
-    /// For a scene that was loaded on top of the active one.
-    void unload(std::string_view name);
     /// Replaces the loaded scenes at once with one that isn't registered. Not from inside a step.
     Scene& loadNow(std::string name, const SceneBuilder& builder);
 
     /// The last scene loaded in place of the others; nameless and empty before the first.
     Scene& active() { return *loaded_.front(); }
-    bool isLoaded(std::string_view name) const;
     /// Holds the objects that are kept across loads.
     Scene& persistent() { return persistent_; }
 

@@ -70,7 +70,6 @@ public:
     const Transform& local() const { return local_; }
     Vec3 localPosition() const { return local_.position; }
     Vec3 localScale() const { return local_.scale; }
-    Vec3 localEulerAngles() const { return toEuler(local_.rotation); }
     void setLocalPosition(Vec3 position) { local_.position = position; }
     void setLocalRotation(Quat rotation) { local_.rotation = rotation; }
     void setLocalEulerAngles(Vec3 degrees) { local_.rotation = fromEuler(degrees); }

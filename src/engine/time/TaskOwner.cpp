@@ -105,8 +105,4 @@ void stopTweensOf(const Tracked& target) {
     }
 }
 
-void stopAllTweens() {
-    for (const auto& job : scheduler().tweens) job->stop();
-}
-
 }  // namespace cricket

@@ -55,6 +55,5 @@ private:
 
 /// Stops every tween or chain that moves `target`, whoever owns it.
 void stopTweensOf(const Tracked& target);
-void stopAllTweens();
 
 }  // namespace cricket

@@ -103,7 +103,6 @@ Tween jump(SceneObject& object, Vec3 to, float height, float seconds);
 
 Tween move(Widget& widget, Vec2 to, float seconds);
 Tween moveX(Widget& widget, float to, float seconds);
-Tween moveY(Widget& widget, float to, float seconds);
 Tween rotate(Widget& widget, float toDegrees, float seconds);
 Tween scale(Widget& widget, Vec2 to, float seconds);
 Tween scale(Widget& widget, float to, float seconds);

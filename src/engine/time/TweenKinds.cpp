@@ -78,10 +78,6 @@ Tween moveX(Widget& widget, float to, float seconds) {
     return field(widget, widget.placement.position.x, to, seconds);
 }
 
-Tween moveY(Widget& widget, float to, float seconds) {
-    return field(widget, widget.placement.position.y, to, seconds);
-}
-
 Tween rotate(Widget& widget, float toDegrees, float seconds) {
     return field(widget, widget.rotation, toDegrees, seconds);
 }

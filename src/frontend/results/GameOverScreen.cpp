@@ -6,10 +6,10 @@
 #include "frontend/economy/CoinsTable.h"
 #include "frontend/results/GameOverDisplay.h"
 #include "frontend/results/MatchSummary.h"
+#include "frontend/results/TournamentFailedPopUp.h"
 #include "frontend/rewards/UnbiasedTime.h"
 #include "match/interface/controls/PreviewScreen.h"
 #include "match/rules/GameMode.h"
-#include "match/rules/TournamentFailedPopUp.h"
 #include "match/rules/scoring/RewardCounters.h"
 #include "match/simulation/MatchController.h"
 

@@ -99,7 +99,6 @@ void GameMode::GameIsNotOnStumpingReplay()                  { crew_->replays.awa
 void GameMode::ReplayIsNotShown()                           { crew_->replays.ReplayIsNotShown(); }
 void GameMode::ReplayCompleted()                            { crew_->replays.ReplayCompleted(); }
 void GameMode::BlinkActionReplay()                          { crew_->replays.BlinkActionReplay(); }
-void GameMode::ShowReplayLabel(bool shown)                  { crew_->replays.showLabel(shown); }
 void GameMode::ShowSkipButton(bool shown)                   { crew_->skipping.showAtOnce(shown); }
 
 void GameMode::allowPause(bool allowed)                     { crew_->status.CanPauseGame = allowed; }

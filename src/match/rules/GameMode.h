@@ -80,7 +80,6 @@ public:
     void ReplayCompleted() override;
     void BlinkActionReplay();
     /// Switches `ActionTxt`, the label that names a replay.
-    void ShowReplayLabel(bool shown);
     void ShowSkipButton(bool shown);
 
     // Pausing and leaving.

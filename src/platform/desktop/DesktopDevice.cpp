@@ -55,13 +55,6 @@ std::int64_t DesktopDevice::unixSeconds() const {
     return std::time(nullptr);
 }
 
-int DesktopDevice::utcOffsetSeconds() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<int>(local.tm_gmtoff);
-}
-
 void DesktopDevice::showToast(std::string_view message, ToastLength length) {
     toasts_.show(message, length);
 }

@@ -17,7 +17,6 @@ public:
     Vec2 screenSize() const override;
     bool internetReachable() const override;
     std::int64_t unixSeconds() const override;
-    int utcOffsetSeconds() const override;
     void showToast(std::string_view message, ToastLength length) override;
     bool openLink(std::string_view url) override;
     void keepScreenAwake(bool awake) override;

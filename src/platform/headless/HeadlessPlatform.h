@@ -28,7 +28,6 @@ public:
     Rect safeArea() const override { return safe.value_or(Device::safeArea()); }
     bool internetReachable() const override { return online; }
     std::int64_t unixSeconds() const override;
-    int utcOffsetSeconds() const override { return 0; }
     void showToast(std::string_view message, ToastLength length) override {
         toasts.emplace_back(message);
         toastLengths.push_back(length);

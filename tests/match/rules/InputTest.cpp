@@ -7,11 +7,11 @@
 #include "data/GameController.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "frontend/results/TournamentFailedPopUp.h"
 #include "match/interface/controls/BattingControls.h"
 #include "match/interface/controls/BowlingControls.h"
 #include "match/interface/overlays/Tutorial.h"
 #include "match/rules/GameMode.h"
-#include "match/rules/TournamentFailedPopUp.h"
 #include "match/simulation/MatchController.h"
 #include "match/simulation/batting/ShotTiming.h"
 

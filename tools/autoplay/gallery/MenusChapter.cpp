@@ -1,6 +1,6 @@
 #include "autoplay/gallery/Chapters.h"
 
-#include "autoplay/Visitor.h"
+#include "autoplay/ScriptedPlayer.h"
 #include "data/GameController.h"
 #include "engine/storage/Preferences.h"
 #include "frontend/tournament/League.h"
@@ -14,9 +14,9 @@ constexpr double kSettleSeconds = 1.3;
 /// For the banner ad to load, so that the pictures show what it covers.
 constexpr double kBannerSeconds = 6;
 
-class MenuTour : Visitor {
+class MenuTour : ScriptedPlayer {
 public:
-    explicit MenuTour(Gallery& gallery) : Visitor(gallery.size()), gallery_(gallery) {}
+    explicit MenuTour(Gallery& gallery) : ScriptedPlayer(gallery.size()), gallery_(gallery) {}
 
     void firstStart() {
         profile.values.clear();

@@ -11,12 +11,12 @@
 #include "engine/ui/Label.h"
 #include "frontend/shell/NavigationBack.h"
 #include "match/interface/AdBreaks.h"
-#include "match/interface/cards/BowlingAttack.h"
 #include "match/interface/cards/Figures.h"
 #include "match/interface/pause/PauseGameScreen.h"
 #include "match/interface/summaries/AfterOverSummary.h"
 #include "match/interface/trajectory/BallSimulationManager.h"
 #include "match/rules/GameMode.h"
+#include "match/rules/scoring/BowlingAttack.h"
 #include "match/simulation/MatchController.h"
 
 namespace cricket {

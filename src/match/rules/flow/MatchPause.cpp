@@ -1,6 +1,7 @@
 #include "match/rules/flow/MatchPause.h"
 
 #include "data/GameController.h"
+#include "frontend/results/TournamentFailedPopUp.h"
 #include "frontend/shell/NavigationBack.h"
 #include "match/interface/MatchHud.h"
 #include "match/interface/controls/BattingControls.h"
@@ -12,7 +13,6 @@
 #include "match/interface/summaries/BatsmanRecord.h"
 #include "match/rules/GameMode.h"
 #include "match/rules/Panels.h"
-#include "match/rules/TournamentFailedPopUp.h"
 #include "match/rules/scoring/MatchFormat.h"
 #include "match/simulation/MatchController.h"
 

@@ -1,4 +1,4 @@
-#include "autoplay/Visitor.h"
+#include "autoplay/ScriptedPlayer.h"
 
 #include "autoplay/match/MatchLog.h"
 #include "autoplay/match/Scorer.h"
@@ -16,11 +16,11 @@ constexpr double kVideoSeconds = 6;
 
 }  // namespace
 
-Visitor::Visitor(Vec2 screen) : screen_(screen) {
+ScriptedPlayer::ScriptedPlayer(Vec2 screen) : screen_(screen) {
     profile.values = {{"LoftMeterAdded", 1}, {"InstallationPopup", 1}, {"remainingDays", 0}};
 }
 
-void Visitor::launch(std::string_view scene) {
+void ScriptedPlayer::launch(std::string_view scene) {
     session_.emplace(1, &profile);
     device().screen = screen_;
     device().startUnixSeconds = calendar_;
@@ -28,17 +28,17 @@ void Visitor::launch(std::string_view scene) {
     run(kStartUpSeconds);
 }
 
-void Visitor::letPass(std::int64_t seconds) {
+void ScriptedPlayer::letPass(std::int64_t seconds) {
     calendar_ += seconds;
     if (session_) device().startUnixSeconds = calendar_;
 }
 
-void Visitor::run(double seconds) {
+void ScriptedPlayer::run(double seconds) {
     const double end = clock().realNow() + seconds;
     runUntil([end] { return clock().realNow() >= end; });
 }
 
-void Visitor::runUntil(const std::function<bool()>& done) {
+void ScriptedPlayer::runUntil(const std::function<bool()>& done) {
     session_->progressed();
     while (!done()) {
         hands.update();
@@ -46,52 +46,52 @@ void Visitor::runUntil(const std::function<bool()>& done) {
     }
 }
 
-void Visitor::settle() {
+void ScriptedPlayer::settle() {
     runUntil([this] { return !hands.busy(); });
     session_->step();
 }
 
-void Visitor::await(std::string_view widgetName) {
+void ScriptedPlayer::await(std::string_view widgetName) {
     runUntil([widgetName] { return shown(widgetName); });
 }
 
-void Visitor::tap(std::string_view buttonName) {
+void ScriptedPlayer::tap(std::string_view buttonName) {
     runUntil([&] { return hands.press(buttonName); });
     settle();
 }
 
-void Visitor::tap(std::initializer_list<std::string_view> buttonNames) {
+void ScriptedPlayer::tap(std::initializer_list<std::string_view> buttonNames) {
     for (const std::string_view name : buttonNames) tap(name);
 }
 
-void Visitor::backKey() {
+void ScriptedPlayer::backKey() {
     hands.type(Key::Escape);
     settle();
 }
 
-void Visitor::watchVideo(std::string_view buttonName) {
+void ScriptedPlayer::watchVideo(std::string_view buttonName) {
     run(kVideoLoadSeconds);
     tap(buttonName);
     run(kVideoSeconds);
 }
 
-void Visitor::startLeague() {
+void ScriptedPlayer::startLeague() {
     tap({"league", "overs0", "oversNext", "teamNext"});
 }
 
-void Visitor::flipCoin() {
+void ScriptedPlayer::flipCoin() {
     await("tossSwipeHint");
     hands.swipeUp();
     settle();
 }
 
-void Visitor::callToss(bool rightly) {
+void ScriptedPlayer::callToss(bool rightly) {
     Random upcoming = playRandom();
     const bool heads = cricket::flipCoin(upcoming) == CoinSide::Heads;
     tap(heads == rightly ? "tossHeadsOrBat" : "tossTailsOrBowl");
 }
 
-void Visitor::tossAndStart(Side battingFirst) {
+void ScriptedPlayer::tossAndStart(Side battingFirst) {
     flipCoin();
     callToss(true);
     tap(battingFirst == Side::User ? "tossHeadsOrBat" : "tossTailsOrBowl");
@@ -99,7 +99,7 @@ void Visitor::tossAndStart(Side battingFirst) {
     run(kStartUpSeconds);
 }
 
-void Visitor::playMatch() {
+void ScriptedPlayer::playMatch() {
     MatchLog log{*session_, [](const Line&) {}};
     MatchPlayer player{{}, session_->seed()};
     while (!GameController::match.gameCompleted) {
@@ -109,7 +109,7 @@ void Visitor::playMatch() {
     }
 }
 
-void Visitor::dictateMatch(std::optional<Side> winner) {
+void ScriptedPlayer::dictateMatch(std::optional<Side> winner) {
     constexpr Call kFour{.runsScored = 4, .isBoundary = true};
     constexpr Call kBowled{.wicketType = WicketType::Bowled};
     Scorer scorer{*session_};

@@ -1,4 +1,4 @@
-#include "match/interface/cards/BowlingAttack.h"
+#include "match/rules/scoring/BowlingAttack.h"
 
 #include <gtest/gtest.h>
 

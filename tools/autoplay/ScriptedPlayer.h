@@ -13,12 +13,12 @@ namespace cricket::autoplay {
 
 /// Follows a script through the real game by touch, on a profile that outlasts each run. Whatever doesn't come about
 /// in time throws `Failure`.
-class Visitor {
+class ScriptedPlayer {
 public:
     static constexpr std::int64_t kDay = 86'400;
 
     /// The profile has been through its first start and its week of rewards, and its wallet is empty.
-    explicit Visitor(Vec2 screen = {1280, 720});
+    explicit ScriptedPlayer(Vec2 screen = {1280, 720});
 
     platform::MemoryStore profile;
     Hands hands{InputKind::Touch};

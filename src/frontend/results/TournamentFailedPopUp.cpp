@@ -1,4 +1,4 @@
-#include "match/rules/TournamentFailedPopUp.h"
+#include "frontend/results/TournamentFailedPopUp.h"
 
 #include "engine/ui/Button.h"
 #include "frontend/shell/NavigationBack.h"
