@@ -33,6 +33,23 @@ TEST(FieldLayouts, HaveAnOutfielderInExactlyTheSectorsOfTheirCodes) {
     }
 }
 
+TEST(FieldLayouts, LeaveBothUmpiresRoomForEitherHand) {
+    constexpr float kUmpiresRoomMetres = 3;
+    TestEngine game;
+    const FieldLayouts layouts = loadFieldLayouts();
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        for (const Hand hand : {Hand::Right, Hand::Left}) {
+            for (const Vec3 place : layouts[index]) {
+                for (const Vec3 umpire :
+                     {markers::kSquareLegUmpire, markers::mainUmpireInitPosition, markers::kUmpireStandingBack}) {
+                    EXPECT_GE(groundDistance(sim::placeFor(hand, place), umpire), kUmpiresRoomMetres)
+                        << "layout " << index + 1 << (hand == Hand::Left ? ", left-hander" : ", right-hander");
+                }
+            }
+        }
+    }
+}
+
 TEST(FieldLayouts, AreMirroredForALeftHanderAndLimitedInThePowerPlay) {
     Nets nets;
     nets.holdsTheBall = true;
@@ -88,6 +105,59 @@ TEST(FieldPlanner, RethinksEveryThirdBallOnMediumButNotDuringAFreeHit) {
     EXPECT_EQ(nextField(), 0);
     nets.match().resetNoBallVairables();
     EXPECT_EQ(nextField(), 17);
+}
+
+std::size_t sectorOf(float heading) {
+    return static_cast<std::size_t>(heading / 30) % Planner::kSectorCount;
+}
+
+TEST(FieldPlanner, GuardsWhereALeftHanderScoresNotTheMirrorOfIt) {
+    Nets nets;
+    GameController::setup.difficultyMode = Difficulty::Hard;
+    std::optional<Vec3> struckFrom;
+    float heading = 0;
+    nets.onStep = [&] {
+        if (nets.match().contact() != Contact::Bat) return;
+        const Vec3 ball = nets.match().ballPosition();
+        if (!struckFrom) struckFrom = ball;
+        if (groundDistance(ball, *struckFrom) < 10) heading = sim::headingBetween(*struckFrom, ball);
+    };
+    nets.bowl({.batting = Side::User, .bowling = Side::Computer, .hand = Hand::Left, .swipe = Swipe{200}});
+    ASSERT_TRUE(struckFrom) << "he never hit it";
+    // Square of the wicket, where the mirror image of a sector is far from it.
+    ASSERT_TRUE(sectorOf(heading) % 6 == 0 || sectorOf(heading) % 6 == 5) << heading;
+
+    Planner& planner = *Planner::instance();
+    planner.plansTheField = true;
+    for (int shots = 0; shots < 3; ++shots) planner.SaveStrikerHittingDirections();
+    nets.holdsTheBall = true;
+    nets.match().BowlNextBall(Side::User, Side::Computer);
+    const auto places = placesOfFielders(nets.field());
+    EXPECT_TRUE(std::ranges::any_of(places,
+                                    [&](Vec3 place) {
+                                        return glm::length(place) >= markers::kOutfieldFrom &&
+                                               sectorOf(sim::headingBetween(markers::stump1Crease, place)) ==
+                                                   sectorOf(heading);
+                                    }))
+        << "nobody in the deep at " << heading << " degrees";
+}
+
+TEST(FieldPlanner, SaysTheFieldHasChangedOnlyOnTheBallForWhichItMoves) {
+    Nets nets;
+    nets.holdsTheBall = true;
+    Planner::instance()->plansTheField = true;
+    score(*Planner::instance(), {160, 160, 250});
+    int layoutBefore = std::max(GameController::match.computerFielderChangeIndex, 1);
+    int changes = 0;
+    for (int ball = 1; ball <= 9; ++ball) {
+        const int alertsBefore = nets.fieldChangedAlerts;
+        nets.match().BowlNextBall(Side::User, Side::Computer);
+        const int layout = std::max(GameController::match.computerFielderChangeIndex, 1);
+        EXPECT_EQ(nets.fieldChangedAlerts - alertsBefore, layout != layoutBefore ? 1 : 0) << "ball " << ball;
+        changes += layout != layoutBefore ? 1 : 0;
+        layoutBefore = layout;
+    }
+    EXPECT_GE(changes, 1);
 }
 
 /// A shot straight along +x from the middle of the ground, with one man in the field and the rest behind the bat.

@@ -77,6 +77,7 @@ public:
     std::function<void()> onStep = [] {};
     bool holdsTheBall = false;  ///< Nobody answers the bowling controls.
     bool skipsReplays = false;
+    int fieldChangedAlerts = 0;  ///< How often the batsman was told that the field had changed.
     int replaysShown = 0;
     std::string timingGrade;
 
@@ -124,7 +125,7 @@ private:
     void hideSixDistance() override {}
     void UpdatePreviewScreen(const FieldMap&) override {}
     void UpdateBowlerSideChangeUI(StumpSide) override {}
-    void showFieldChangedAlert(bool) override {}
+    void showFieldChangedAlert(bool shown) override { fieldChangedAlerts += shown ? 1 : 0; }
     void previewCameraSwitched(bool) override {}
     void clearForCloseUp() override {}
     void beginResumeCountdown() override {}

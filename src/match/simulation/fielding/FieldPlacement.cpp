@@ -20,22 +20,30 @@ bool fieldIsHeld(bool freeHit) {
     return freeHit && GameController::match.StrikerIndex == GameController::match.noBallFacedBatsmanId;
 }
 
+/// The computer's layout 0 stands for layout 1.
+int placedLayout(int computersLayout) {
+    return std::max(computersLayout, 1);
+}
+
 bool wentToTheRope(const ReplayRecord& ball) {
     return ball.result && ball.result->runsScored >= 4;
 }
 
 }  // namespace
 
-void FieldPlacement::planComputerField(bool freeHit) const {
+void FieldPlacement::planComputerField(bool freeHit) {
     if (!play_.matchup.userBats() || fieldIsHeld(freeHit)) return;
     int& layout = GameController::match.computerFielderChangeIndex;
+    const int lastBallsField = lastPlannedField_.value_or(placedLayout(layout));
     const ReplayRecord& lastBall = play_.record;
     if (wentToTheRope(lastBall) && lastBall.shot->ballToFineLeg) layout = play_.matchup.fieldRestriction ? 1 : 8;
 
     AIFieldingSetupManager* planner = AIFieldingSetupManager::instance();
     if (!planner) return;
     if (planner->plansTheField) layout = planner->GetAIFieldingIndex();
-    if (layout != planner->previousFieldSet()) play_.screens->showFieldChangedAlert(true);
+    // The batsman is told on the ball for which the men move, not on every ball the captain keeps them there.
+    lastPlannedField_ = placedLayout(layout);
+    if (lastPlannedField_ != lastBallsField) play_.screens->showFieldChangedAlert(true);
 }
 
 void FieldPlacement::reactToBoundary(bool freeHit) const {
@@ -47,7 +55,7 @@ void FieldPlacement::reactToBoundary(bool freeHit) const {
 const FieldLayout* FieldPlacement::chosenLayout() const {
     const MatchProgress& match = GameController::match;
     const bool byUser = GameController::userBowls();
-    const int layout = byUser ? match.fielderChangeIndex : std::max(match.computerFielderChangeIndex, 1);
+    const int layout = byUser ? match.fielderChangeIndex : placedLayout(match.computerFielderChangeIndex);
     const int last = byUser && play_.matchup.fieldRestriction ? kClosedFieldCount : kFieldLayoutCount;
     return layout >= 1 && layout <= last ? &play_.field.layouts[static_cast<std::size_t>(layout - 1)] : nullptr;
 }
