@@ -226,7 +226,7 @@ TEST(PauseMenu, EachModeNamesItselfThereAndOnTheStripAndOffersOnlyTheCardsItKeep
 
 TEST(Summaries, ThePremierLeagueNamesEachStage) {
     const std::tuple<int, int, const char*> cases[] = {
-        {0, 3, "GROUP MATCHES"}, {1, 0, "GROUP MATCHES 1"}, {1, 1, "ELIMINATOR 1"}, {2, 0, "GROUP MATCHES 2"}};
+        {0, 3, "GROUP MATCHES"}, {1, 0, "QUALIFIER 1"}, {1, 1, "ELIMINATOR"}, {2, 0, "QUALIFIER 2"}, {3, 0, "FINAL"}};
     OnScreen match{Side::Computer, {.mode = PlayMode::PremierLeague, .overs = 10}};
     match.toNextBall();
     for (const auto& [stage, fixture, name] : cases) {
