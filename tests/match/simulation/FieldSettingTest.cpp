@@ -182,6 +182,54 @@ TEST(FielderChoice, CatchesWhatHeCanReachAndCutsOffTheRest) {
     EXPECT_EQ(planFor(10, {0, 0, 40}).shortestBallPickupDistance, 80);
 }
 
+/// A full ball lofted down the ground, off the middle or a little early, with the last man of layout 1 moved to `at`.
+BallReport loftedToTheLastMan(Nets& nets, float swipe, float early, Vec3 at) {
+    nets.field().layouts[0][kFielderCount - 1] = at;
+    return nets.bowl({.batting = Side::User,
+                      .bowling = Side::Computer,
+                      .spot = Vec2{0, 6},
+                      .swipe = Swipe{swipe, true, early},
+                      .runs = 3});
+}
+
+TEST(Catch, AManUnderAHighBallIsCheeredAndCalledThoughItSailsOverHim) {
+    Nets nets;
+    const BallReport report = loftedToTheLastMan(nets, 270, 0, {8.3F, 0, -84});
+    EXPECT_EQ(report.result.runsScored, 6);
+    EXPECT_THAT(report.sounds, testing::IsSupersetOf({"Cheer", "Boundary"}));
+    EXPECT_LT(std::ranges::find(report.sounds, "Cheer"), std::ranges::find(report.sounds, "Boundary"));
+    EXPECT_THAT(report.commentary, testing::Contains("catch out"));
+}
+
+TEST(Catch, OneHeldOffTheBounceIsNoCatchAndEndsTheRunning) {
+    // The ball lands at (-17.2, -57.8). He runs in and settles under it a metre short, and is then moved three metres
+    // past it.
+    constexpr Vec3 kShortOfTheBounce{-16.4F, 0, -54.87F};
+    constexpr Vec3 kPastTheBounce{-17.94F, 0, -60.67F};
+    Nets nets;
+    Person& fielder = *nets.field().fielders[kFielderCount - 1];
+    std::optional<Vec3> settled;
+    Vec3 stride{0};
+    bool bounced = false;
+    std::optional<int> runOffersWhenHeld;
+    nets.onStep = [&] {
+        if (nets.match().contact() != Contact::Bat) return;
+        const bool hasRun = groundDistance(fielder.object.position(), kShortOfTheBounce) > 0.5F;
+        if (!settled && hasRun && fielder.object.position() == stride) {
+            settled = stride;
+            fielder.object.setPosition(kPastTheBounce);
+        }
+        stride = fielder.object.position();
+        bounced = bounced || (settled && nets.match().ballPosition().y < 0.1F);
+        if (!runOffersWhenHeld && !nets.field().ball->activeSelf()) runOffersWhenHeld = nets.runOffers;
+    };
+    const BallReport report = loftedToTheLastMan(nets, 250, -3, kShortOfTheBounce);
+    ASSERT_TRUE(settled && runOffersWhenHeld) << "he never got under it, or never held it";
+    EXPECT_TRUE(bounced);
+    EXPECT_NE(report.result.wicketType, WicketType::Caught);
+    EXPECT_EQ(nets.runOffers, *runOffersWhenHeld) << "the batsmen were offered another run";
+}
+
 TEST(FieldPlacement, OnlyTheFirstFiveSlipsStretchBeforeTheBall) {
     constexpr std::size_t kCordon = 7;
     constexpr std::size_t kStretchers = 5;

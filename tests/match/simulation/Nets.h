@@ -78,6 +78,7 @@ public:
     bool holdsTheBall = false;  ///< Nobody answers the bowling controls.
     bool skipsReplays = false;
     int fieldChangedAlerts = 0;  ///< How often the batsman was told that the field had changed.
+    int runOffers = 0;           ///< How often the run button has come up.
     int replaysShown = 0;
     std::string timingGrade;
 
@@ -89,7 +90,10 @@ private:
     void UpdateCurrentBall(const BallResult& result) override;
     void InitAnimation(Celebration) override { match_->updateBoundaryBall(); }
     void ShowBowlingInterface(bool open) override;
-    void EnableRun(bool enabled) override { canRun_ = enabled; }
+    void EnableRun(bool enabled) override {
+        canRun_ = enabled;
+        runOffers += enabled ? 1 : 0;
+    }
     void GameIsOnReplay() override;
     void GameIsOnStumpingReplay() override { GameIsOnReplay(); }
     void GameIsOnThirdUmpireRunoutReplay() override { GameIsOnReplay(); }
