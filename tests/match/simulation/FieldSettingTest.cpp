@@ -147,14 +147,17 @@ TEST(FieldPlanner, SaysTheFieldHasChangedOnlyOnTheBallForWhichItMoves) {
     nets.holdsTheBall = true;
     Planner::instance()->plansTheField = true;
     score(*Planner::instance(), {160, 160, 250});
-    int layoutBefore = std::max(GameController::match.computerFielderChangeIndex, 1);
+    // As drawn for the over; the captain's plan replaces it before the first ball, which follows no field.
+    GameController::match.computerFielderChangeIndex = 12;
+    std::optional<int> layoutBefore;
     int changes = 0;
     for (int ball = 1; ball <= 9; ++ball) {
         const int alertsBefore = nets.fieldChangedAlerts;
         nets.match().BowlNextBall(Side::User, Side::Computer);
         const int layout = std::max(GameController::match.computerFielderChangeIndex, 1);
-        EXPECT_EQ(nets.fieldChangedAlerts - alertsBefore, layout != layoutBefore ? 1 : 0) << "ball " << ball;
-        changes += layout != layoutBefore ? 1 : 0;
+        const bool moved = layoutBefore && layout != *layoutBefore;
+        EXPECT_EQ(nets.fieldChangedAlerts - alertsBefore, moved ? 1 : 0) << "ball " << ball;
+        changes += moved ? 1 : 0;
         layoutBefore = layout;
     }
     EXPECT_GE(changes, 1);

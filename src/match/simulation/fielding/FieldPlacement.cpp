@@ -1,5 +1,7 @@
 #include "match/simulation/fielding/FieldPlacement.h"
 
+#include <utility>
+
 #include "data/GameController.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
@@ -34,16 +36,16 @@ bool wentToTheRope(const ReplayRecord& ball) {
 void FieldPlacement::planComputerField(bool freeHit) {
     if (!play_.matchup.userBats() || fieldIsHeld(freeHit)) return;
     int& layout = GameController::match.computerFielderChangeIndex;
-    const int lastBallsField = lastPlannedField_.value_or(placedLayout(layout));
     const ReplayRecord& lastBall = play_.record;
     if (wentToTheRope(lastBall) && lastBall.shot->ballToFineLeg) layout = play_.matchup.fieldRestriction ? 1 : 8;
 
     AIFieldingSetupManager* planner = AIFieldingSetupManager::instance();
     if (!planner) return;
     if (planner->plansTheField) layout = planner->GetAIFieldingIndex();
-    // The batsman is told on the ball for which the men move, not on every ball the captain keeps them there.
-    lastPlannedField_ = placedLayout(layout);
-    if (lastPlannedField_ != lastBallsField) play_.screens->showFieldChangedAlert(true);
+    // The batsman is told on the ball for which the men move, not on every ball the captain keeps them there. Before
+    // his first ball there is nothing for them to have moved from.
+    const std::optional<int> lastBallsField = std::exchange(lastPlannedField_, placedLayout(layout));
+    if (lastBallsField && lastBallsField != lastPlannedField_) play_.screens->showFieldChangedAlert(true);
 }
 
 void FieldPlacement::reactToBoundary(bool freeHit) const {
