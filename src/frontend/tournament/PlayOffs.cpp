@@ -24,9 +24,13 @@ std::string_view PlayOffs::nameOf(Match match) {
     return kNames[static_cast<std::size_t>(match)];
 }
 
+PlayOffs::Match PlayOffs::matchAt(int stage, int matchIndex) {
+    if (stage == Bracket::kFirstStage) return matchIndex == 0 ? Match::Qualifier1 : Match::Eliminator;
+    return stage == Bracket::kSecondStage ? Match::Qualifier2 : Match::Final;
+}
+
 PlayOffs::Match PlayOffs::nextMatch() const {
-    if (bracket_.stage == Bracket::kFirstStage) return bracket_.matchIndex == 0 ? Match::Qualifier1 : Match::Eliminator;
-    return bracket_.stage == Bracket::kSecondStage ? Match::Qualifier2 : Match::Final;
+    return matchAt(bracket_.stage, bracket_.matchIndex);
 }
 
 void PlayOffs::CheckForTeam(const FixtureSimulator& simulator) {

@@ -24,6 +24,8 @@ public:
     static std::optional<PlayOffs> parse(std::string_view text, int teamCount);
 
     static std::string_view nameOf(Match match);
+    /// The match that a stage of the bracket (1 to 3) and its match index stand for.
+    static Match matchAt(int stage, int matchIndex);
 
     const Bracket& bracket() const { return bracket_; }
     Match nextMatch() const;

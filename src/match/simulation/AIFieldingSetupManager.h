@@ -25,17 +25,15 @@ public:
 
     /// The layout for the coming ball, 0 to 25. Each call counts as a ball toward the next change of field.
     int GetAIFieldingIndex();
-    /// Counts the last shot toward its sector.
+    /// Counts the last shot toward its sector. The sectors are a right-hander's, like the layouts' codes.
     void SaveStrikerHittingDirections();
     /// Carries on from the field of a resumed match.
     void SetSavedField();
-    /// Whether the field now set has an outfielder on this heading.
+    /// Whether the field now set has an outfielder on this heading, read as for a right-hander.
     static bool IsLongFielderInAngle(float angle);
 
-    int previousFieldSet() const { return previousFieldSet_; }
-
     bool plansTheField = true;
-    float lastHittedAngle = 0;  ///< The heading of the last shot.
+    float lastHittedAngle = 0;  ///< The heading of the last shot as a right-hander would have played it.
 
 private:
     bool isTimeToRethink();

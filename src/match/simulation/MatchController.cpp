@@ -5,6 +5,7 @@
 #include "match/simulation/AIFieldingSetupManager.h"
 #include "match/simulation/Cast.h"
 #include "match/simulation/batting/Edges.h"
+#include "match/simulation/field/Headings.h"
 #include "match/simulation/fielding/Movement.h"
 #include "match/simulation/staging/Cuts.h"
 #include "match/simulation/staging/People.h"
@@ -260,7 +261,11 @@ void MatchController::onBat() {
     play.ball.launch(shot.flight, sim::BallStatus::ShotSuccess);
     play.ball.spinHard();
     play.cameras->ballStruck(shot.flight.ballAngle, shot.firstBounceDistance);
-    if (auto* planner = AIFieldingSetupManager::instance()) planner->lastHittedAngle = shot.flight.ballAngle;
+    // The captain's layouts are drawn for a right-hander and mirrored for a left-hander, so he reads a left-hander's
+    // stroke in the same mirror: a cut is a cut, from either side.
+    if (auto* planner = AIFieldingSetupManager::instance()) {
+        planner->lastHittedAngle = sim::headingFor(play.matchup.currentBatsmanHand, shot.flight.ballAngle);
+    }
 
     if (shot.edgeCatch) {
         if (!play.replayMode) play.record.edgeAppeal = sim::SetUltraEdgeDecision(playRandom());

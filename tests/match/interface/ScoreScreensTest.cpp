@@ -162,13 +162,24 @@ TEST(PauseMenu, EveryPageLeadsBackToItAndThenToPlay) {
                                                          {"pauseBowlingCard", "bowlingCardBack"},
                                                          {"pauseSettings", "settingsBack"},
                                                          {"quit", "quitStay"}};
-    for (const auto& [open, back] : pages) {
-        match.press(open);
-        EXPECT_FALSE(match.shows("pauseMenu")) << open;
-        EXPECT_TRUE(bowlersOnOffer().empty()) << open;
-        match.press(back);
-        match.runUntil([] { return ui().pressableButton("resume") != nullptr; });
-        EXPECT_EQ(clock().timeScale(), 0) << open;
+    for (const bool byKey : {false, true}) {
+        for (const auto& [open, back] : pages) {
+            const std::string way = fmt::format("{}, {}", open, byKey ? "Escape" : back);
+            match.press(open);
+            EXPECT_FALSE(match.shows("pauseMenu")) << way;
+            EXPECT_TRUE(bowlersOnOffer().empty()) << way;
+            if (byKey) {
+                match.type(Key::Escape);
+            } else {
+                match.press(back);
+            }
+            // A way back that leads nowhere would leave the menu away for good, so it is given long enough.
+            for (double waited = 0; waited < 5 && !ui().pressableButton("resume"); waited += kStepSeconds) {
+                match.run(kStepSeconds);
+            }
+            EXPECT_TRUE(ui().pressableButton("resume")) << way;
+            EXPECT_EQ(clock().timeScale(), 0) << way;
+        }
     }
 
     match.type(Key::Escape);
@@ -226,7 +237,7 @@ TEST(PauseMenu, EachModeNamesItselfThereAndOnTheStripAndOffersOnlyTheCardsItKeep
 
 TEST(Summaries, ThePremierLeagueNamesEachStage) {
     const std::tuple<int, int, const char*> cases[] = {
-        {0, 3, "GROUP MATCHES"}, {1, 0, "GROUP MATCHES 1"}, {1, 1, "ELIMINATOR 1"}, {2, 0, "GROUP MATCHES 2"}};
+        {0, 3, "GROUP MATCHES"}, {1, 0, "QUALIFIER 1"}, {1, 1, "ELIMINATOR"}, {2, 0, "QUALIFIER 2"}, {3, 0, "FINAL"}};
     OnScreen match{Side::Computer, {.mode = PlayMode::PremierLeague, .overs = 10}};
     match.toNextBall();
     for (const auto& [stage, fixture, name] : cases) {

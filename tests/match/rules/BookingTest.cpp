@@ -1,9 +1,16 @@
+#include <set>
+
 #include <gmock/gmock.h>
+
+#include "engine/graphics/WorldLabel.h"
+#include "engine/scene/SceneObject.h"
 
 #include "match/rules/ScoredMatch.h"
 #include "match/rules/scoring/BallCheck.h"
 #include "match/rules/scoring/Scorebook.h"
 #include "match/rules/scoring/Squads.h"
+#include "match/simulation/MatchController.h"
+#include "match/simulation/field/Field.h"
 
 namespace cricket {
 namespace {
@@ -87,6 +94,31 @@ TEST(Booking, EachDismissalHasItsWordsItsCreditAndItsCounter) {
     }
     EXPECT_EQ(match.count(Counter::Dot), 0);
     EXPECT_EQ(match.count(Counter::Maiden), 1);
+}
+
+std::string nameOnTheBackOf(const Person& person) {
+    for (const SceneObject* part : person.object.children()) {
+        if (part->name() == "ShirtName") return part->get<WorldLabel>()->text;
+    }
+    return "";
+}
+
+TEST(Booking, EachManInTheFieldWearsTheNameThatHisCatchesAreCreditedTo) {
+    ScoredMatch match{{.batsFirst = Side::Computer}};
+    for (int over = 0; over < 2; ++over) {
+        const Field& field = MatchController::instance()->field();
+        const TeamInfo& side = GameController::bowlingTeam();
+        std::set<std::string> names{nameOnTheBackOf(*field.bowler)};
+        EXPECT_EQ(nameOnTheBackOf(*field.bowler), GameController::bowler().PlayerName);
+        for (std::size_t place = 1; place <= kFielderCount; ++place) {
+            const std::string name = nameOnTheBackOf(*field.fielders[place - 1]);
+            EXPECT_EQ(name, side.player(GameController::match.FieldersArray.at(place)).PlayerName) << place;
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), kFielderCount + 1) << "over " << over + 1;
+        EXPECT_FALSE(names.contains(side.player(side.KeeperIndex).PlayerName));
+        match.play(6, kDot);
+    }
 }
 
 TEST(Booking, AfterARunOutTheNewBatsmanGoesToTheBrokenWicket) {

@@ -1,6 +1,7 @@
 #include "Nets.h"
 #include "engine/scene/SceneObject.h"
 #include "match/simulation/AIFieldingSetupManager.h"
+#include "match/simulation/field/Headings.h"
 
 namespace cricket {
 namespace {
@@ -28,7 +29,9 @@ TEST(Controls, AShotOnTheKeysIsTimedAndAimedLikeTheSwipe) {
         EXPECT_EQ(nets.bowl({.hand = each.hand, .spot = Vec2{-0.1F * (each.hand == Hand::Right ? 1 : -1), 6}}).contact,
                   Contact::Bat);
         EXPECT_EQ(nets.timingGrade, "PERFECT");
-        EXPECT_LE(std::abs(turnBetween(AIFieldingSetupManager::instance()->lastHittedAngle, each.heading)), 10);
+        // The captain reads the stroke as a right-hander's.
+        const float asTheCaptainSeesIt = sim::headingFor(each.hand, each.heading);
+        EXPECT_LE(std::abs(turnBetween(AIFieldingSetupManager::instance()->lastHittedAngle, asTheCaptainSeesIt)), 10);
     }
 }
 

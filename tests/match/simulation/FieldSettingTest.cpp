@@ -33,6 +33,23 @@ TEST(FieldLayouts, HaveAnOutfielderInExactlyTheSectorsOfTheirCodes) {
     }
 }
 
+TEST(FieldLayouts, LeaveBothUmpiresRoomForEitherHand) {
+    constexpr float kUmpiresRoomMetres = 3;
+    TestEngine game;
+    const FieldLayouts layouts = loadFieldLayouts();
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        for (const Hand hand : {Hand::Right, Hand::Left}) {
+            for (const Vec3 place : layouts[index]) {
+                for (const Vec3 umpire :
+                     {markers::kSquareLegUmpire, markers::mainUmpireInitPosition, markers::kUmpireStandingBack}) {
+                    EXPECT_GE(groundDistance(sim::placeFor(hand, place), umpire), kUmpiresRoomMetres)
+                        << "layout " << index + 1 << (hand == Hand::Left ? ", left-hander" : ", right-hander");
+                }
+            }
+        }
+    }
+}
+
 TEST(FieldLayouts, AreMirroredForALeftHanderAndLimitedInThePowerPlay) {
     Nets nets;
     nets.holdsTheBall = true;
@@ -90,6 +107,62 @@ TEST(FieldPlanner, RethinksEveryThirdBallOnMediumButNotDuringAFreeHit) {
     EXPECT_EQ(nextField(), 17);
 }
 
+std::size_t sectorOf(float heading) {
+    return static_cast<std::size_t>(heading / 30) % Planner::kSectorCount;
+}
+
+TEST(FieldPlanner, GuardsWhereALeftHanderScoresNotTheMirrorOfIt) {
+    Nets nets;
+    GameController::setup.difficultyMode = Difficulty::Hard;
+    std::optional<Vec3> struckFrom;
+    float heading = 0;
+    nets.onStep = [&] {
+        if (nets.match().contact() != Contact::Bat) return;
+        const Vec3 ball = nets.match().ballPosition();
+        if (!struckFrom) struckFrom = ball;
+        if (groundDistance(ball, *struckFrom) < 10) heading = sim::headingBetween(*struckFrom, ball);
+    };
+    nets.bowl({.batting = Side::User, .bowling = Side::Computer, .hand = Hand::Left, .swipe = Swipe{200}});
+    ASSERT_TRUE(struckFrom) << "he never hit it";
+    // Square of the wicket, where the mirror image of a sector is far from it.
+    ASSERT_TRUE(sectorOf(heading) % 6 == 0 || sectorOf(heading) % 6 == 5) << heading;
+
+    Planner& planner = *Planner::instance();
+    planner.plansTheField = true;
+    for (int shots = 0; shots < 3; ++shots) planner.SaveStrikerHittingDirections();
+    nets.holdsTheBall = true;
+    nets.match().BowlNextBall(Side::User, Side::Computer);
+    const auto places = placesOfFielders(nets.field());
+    EXPECT_TRUE(std::ranges::any_of(places,
+                                    [&](Vec3 place) {
+                                        return glm::length(place) >= markers::kOutfieldFrom &&
+                                               sectorOf(sim::headingBetween(markers::stump1Crease, place)) ==
+                                                   sectorOf(heading);
+                                    }))
+        << "nobody in the deep at " << heading << " degrees";
+}
+
+TEST(FieldPlanner, SaysTheFieldHasChangedOnlyOnTheBallForWhichItMoves) {
+    Nets nets;
+    nets.holdsTheBall = true;
+    Planner::instance()->plansTheField = true;
+    score(*Planner::instance(), {160, 160, 250});
+    // As drawn for the over; the captain's plan replaces it before the first ball, which follows no field.
+    GameController::match.computerFielderChangeIndex = 12;
+    std::optional<int> layoutBefore;
+    int changes = 0;
+    for (int ball = 1; ball <= 9; ++ball) {
+        const int alertsBefore = nets.fieldChangedAlerts;
+        nets.match().BowlNextBall(Side::User, Side::Computer);
+        const int layout = std::max(GameController::match.computerFielderChangeIndex, 1);
+        const bool moved = layoutBefore && layout != *layoutBefore;
+        EXPECT_EQ(nets.fieldChangedAlerts - alertsBefore, moved ? 1 : 0) << "ball " << ball;
+        changes += moved ? 1 : 0;
+        layoutBefore = layout;
+    }
+    EXPECT_GE(changes, 1);
+}
+
 /// A shot straight along +x from the middle of the ground, with one man in the field and the rest behind the bat.
 sim::FieldingPlan planFor(float carry, Vec3 fielder, bool sharp = false) {
     sim::FieldAtContact field{.sharp = sharp};
@@ -110,6 +183,54 @@ TEST(FielderChoice, CatchesWhatHeCanReachAndCutsOffTheRest) {
 
     EXPECT_THAT(planFor(10, {40, 0, 16}, true).reactions, testing::IsEmpty());
     EXPECT_EQ(planFor(10, {0, 0, 40}).shortestBallPickupDistance, 80);
+}
+
+/// A full ball lofted down the ground, off the middle or a little early, with the last man of layout 1 moved to `at`.
+BallReport loftedToTheLastMan(Nets& nets, float swipe, float early, Vec3 at) {
+    nets.field().layouts[0][kFielderCount - 1] = at;
+    return nets.bowl({.batting = Side::User,
+                      .bowling = Side::Computer,
+                      .spot = Vec2{0, 6},
+                      .swipe = Swipe{swipe, true, early},
+                      .runs = 3});
+}
+
+TEST(Catch, AManUnderAHighBallIsCheeredAndCalledThoughItSailsOverHim) {
+    Nets nets;
+    const BallReport report = loftedToTheLastMan(nets, 270, 0, {8.3F, 0, -84});
+    EXPECT_EQ(report.result.runsScored, 6);
+    EXPECT_THAT(report.sounds, testing::IsSupersetOf({"Cheer", "Boundary"}));
+    EXPECT_LT(std::ranges::find(report.sounds, "Cheer"), std::ranges::find(report.sounds, "Boundary"));
+    EXPECT_THAT(report.commentary, testing::Contains("catch out"));
+}
+
+TEST(Catch, OneHeldOffTheBounceIsNoCatchAndEndsTheRunning) {
+    // The ball lands at (-17.2, -57.8). He runs in and settles under it a metre short, and is then moved three metres
+    // past it.
+    constexpr Vec3 kShortOfTheBounce{-16.4F, 0, -54.87F};
+    constexpr Vec3 kPastTheBounce{-17.94F, 0, -60.67F};
+    Nets nets;
+    Person& fielder = *nets.field().fielders[kFielderCount - 1];
+    std::optional<Vec3> settled;
+    Vec3 stride{0};
+    bool bounced = false;
+    std::optional<int> runOffersWhenHeld;
+    nets.onStep = [&] {
+        if (nets.match().contact() != Contact::Bat) return;
+        const bool hasRun = groundDistance(fielder.object.position(), kShortOfTheBounce) > 0.5F;
+        if (!settled && hasRun && fielder.object.position() == stride) {
+            settled = stride;
+            fielder.object.setPosition(kPastTheBounce);
+        }
+        stride = fielder.object.position();
+        bounced = bounced || (settled && nets.match().ballPosition().y < 0.1F);
+        if (!runOffersWhenHeld && !nets.field().ball->activeSelf()) runOffersWhenHeld = nets.runOffers;
+    };
+    const BallReport report = loftedToTheLastMan(nets, 250, -3, kShortOfTheBounce);
+    ASSERT_TRUE(settled && runOffersWhenHeld) << "he never got under it, or never held it";
+    EXPECT_TRUE(bounced);
+    EXPECT_NE(report.result.wicketType, WicketType::Caught);
+    EXPECT_EQ(nets.runOffers, *runOffersWhenHeld) << "the batsmen were offered another run";
 }
 
 TEST(FieldPlacement, OnlyTheFirstFiveSlipsStretchBeforeTheBall) {

@@ -77,6 +77,8 @@ public:
     std::function<void()> onStep = [] {};
     bool holdsTheBall = false;  ///< Nobody answers the bowling controls.
     bool skipsReplays = false;
+    int fieldChangedAlerts = 0;  ///< How often the batsman was told that the field had changed.
+    int runOffers = 0;           ///< How often the run button has come up.
     int replaysShown = 0;
     std::string timingGrade;
 
@@ -88,7 +90,10 @@ private:
     void UpdateCurrentBall(const BallResult& result) override;
     void InitAnimation(Celebration) override { match_->updateBoundaryBall(); }
     void ShowBowlingInterface(bool open) override;
-    void EnableRun(bool enabled) override { canRun_ = enabled; }
+    void EnableRun(bool enabled) override {
+        canRun_ = enabled;
+        runOffers += enabled ? 1 : 0;
+    }
     void GameIsOnReplay() override;
     void GameIsOnStumpingReplay() override { GameIsOnReplay(); }
     void GameIsOnThirdUmpireRunoutReplay() override { GameIsOnReplay(); }
@@ -124,7 +129,7 @@ private:
     void hideSixDistance() override {}
     void UpdatePreviewScreen(const FieldMap&) override {}
     void UpdateBowlerSideChangeUI(StumpSide) override {}
-    void showFieldChangedAlert(bool) override {}
+    void showFieldChangedAlert(bool shown) override { fieldChangedAlerts += shown ? 1 : 0; }
     void previewCameraSwitched(bool) override {}
     void clearForCloseUp() override {}
     void beginResumeCountdown() override {}

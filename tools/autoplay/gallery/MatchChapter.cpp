@@ -5,6 +5,7 @@
 #include "autoplay/match/Scorer.h"
 #include "autoplay/player/Hands.h"
 #include "data/GameController.h"
+#include "frontend/tournament/Bracket.h"
 #include "match/interface/trajectory/BallSimulationManager.h"
 #include "match/rules/GameMode.h"
 #include "match/simulation/MatchController.h"
@@ -128,6 +129,11 @@ void pictureDormantScreens(Gallery& gallery) {
     MatchOptions testMatch = kShortMatch;
     testMatch.mode = PlayMode::TestMatch;
     gallery.watch(testMatch, {{"test-match-loft-meter", both(showing("loftMeter"), lateInTheOver), 1}});
+
+    MatchOptions leagueFinal = kShortMatch;
+    leagueFinal.mode = PlayMode::PremierLeague;
+    gallery.watch(leagueFinal, {{"over-summary-league-final", showing("overSummaryContinue")}},
+                  [] { GameController::league.PremierLeagueTournamentStage = Bracket::kFinalStage; });
 
     const Test open = showing("trajectoryLegend");
     gallery.watch(kShortMatch,

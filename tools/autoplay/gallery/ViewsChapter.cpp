@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "match/simulation/MatchController.h"
 #include "match/simulation/field/Field.h"
+#include "match/simulation/field/Headings.h"
 #include "match/simulation/field/Markers.h"
 
 namespace cricket::autoplay {
@@ -114,6 +115,24 @@ void frameView(const Field& field, const FixedView& view) {
     camera.setEnabled(true);
 }
 
+/// Close behind the fielder nearest the bowler's end, who faces the striker and so shows his name and number.
+void frameAFieldersBack(const Field& field) {
+    constexpr float kBehindHimMetres = 3.5F;
+    constexpr Vec3 kEyeHeight{0, 1.6F, 0};
+    constexpr Vec3 kShoulders{0, 1.3F, 0};
+    switchEverythingOff(field);
+    const FieldLayout places = placesOfFielders(field);
+    const Vec3 fielder = *std::ranges::min_element(places, {}, &Vec3::z);
+    const Vec3 awayFromTheBat = glm::normalize(sim::onGround(fielder - stump1Crease));
+    Camera& camera = *field.cameras.umpire;
+    SceneObject& lens = camera.object();
+    lens.setParent(nullptr);
+    lens.setPosition(fielder + awayFromTheBat * kBehindHimMetres + kEyeHeight);
+    lens.lookAt(fielder + kShoulders);
+    camera.fieldOfView = 40;
+    camera.setEnabled(true);
+}
+
 /// The stand-by camera circles the ground behind the summaries; this is where it starts.
 void frameStandby(const Field& field) {
     switchEverythingOff(field);
@@ -139,6 +158,8 @@ void pictureFixedViews(Gallery& gallery) {
         field.mainUmpire->object.setPosition(umpireAtHisPost.place);
         field.mainUmpire->object.setYaw(umpireAtHisPost.yaw);
     }
+    frameAFieldersBack(field);
+    gallery.shoot("view-fielders-back");
     frameStandby(field);
     gallery.shoot("view-stand-by");
 }

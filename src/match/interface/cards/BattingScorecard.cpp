@@ -37,10 +37,7 @@ void drawRow(const BattingScorecardBatsmanDetails& row, const PlayerInfo& player
 BattingScorecard::BattingScorecard(Widgets widgets) : widgets_(std::move(widgets)) {
     widgets_.frame.scorecard.hide();
     widgets_.frame.ContinueBtn.onClick = [this] { Continue(); };
-    widgets_.frame.BackBtn.onClick = [this] {
-        Hide(true);
-        leaveBrowsedCard();
-    };
+    widgets_.frame.BackBtn.onClick = [this] { Back(); };
 }
 
 void BattingScorecard::Hide(bool hidden) {
@@ -66,6 +63,11 @@ void BattingScorecard::open() {
 void BattingScorecard::Continue() {
     Hide(true);
     GameMode::instance()->ShowBowlingScorecard();
+}
+
+void BattingScorecard::Back() {
+    Hide(true);
+    leaveBrowsedCard();
 }
 
 void BattingScorecard::UpdateScoreCard() {

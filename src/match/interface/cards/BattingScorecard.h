@@ -35,6 +35,8 @@ public:
     void Hide(bool hidden);
     /// On to the bowling card.
     void Continue();
+    /// Back to the pause menu or the match summary from which the card was browsed.
+    void Back();
 
     /// Redraws the whole card from the team's records, whether an innings starts, resumes or moves on a ball.
     void UpdateScoreCard();

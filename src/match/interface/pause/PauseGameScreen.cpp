@@ -111,7 +111,8 @@ void PauseGameScreen::menuClicked(MenuItem item) {
         case MenuItem::BattingCard:
             Hide(true);
             BattingScorecard::instance()->Hide(false);
-            NavigationBack::instance()->deviceBack = [] { BattingScorecard::instance()->Continue(); };
+            // Browsed from the menu, the card leads back to it, as its own back button does.
+            NavigationBack::instance()->deviceBack = [] { BattingScorecard::instance()->Back(); };
             break;
         case MenuItem::BowlingCard:
             Hide(true);

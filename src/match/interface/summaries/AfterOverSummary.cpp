@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frontend/tournament/PlayOffs.h"
 #include "match/interface/AdBreaks.h"
 #include "match/interface/ModeTitle.h"
 #include "match/interface/TeamFlag.h"
@@ -35,9 +36,10 @@ std::string stageName() {
     if (!GameController::inMode(PlayMode::PremierLeague)) return "GROUP MATCHES";
 
     const LeagueProgress& league = GameController::league;
-    const int stage = league.PremierLeagueTournamentStage;
-    const std::string name = stage == 1 && league.PremierLeagueMatchIndex == 1 ? "ELIMINATOR" : "GROUP MATCHES";
-    return stage == 1 || stage == 2 ? fmt::format("{} {}", name, stage) : name;
+    if (league.PremierLeagueTournamentStage < Bracket::kFirstStage) return "GROUP MATCHES";
+    // The play-offs read as the bracket and the play-off page name them.
+    return std::string{
+        PlayOffs::nameOf(PlayOffs::matchAt(league.PremierLeagueTournamentStage, league.PremierLeagueMatchIndex))};
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void InningsFlow::NewInnings() {
 
     GameController::myTeam().noofDRSLeft = GameController::opponentTeam().noofDRSLeft = kReviewsPerInnings;
     SetTeamIndex();
+    SetFielders();
     crew_.book.openInnings();
     ScoreBoard::instance()->ShowTargetScreen(isChase());
     refreshScore(status);

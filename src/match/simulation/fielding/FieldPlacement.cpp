@@ -1,5 +1,7 @@
 #include "match/simulation/fielding/FieldPlacement.h"
 
+#include <utility>
+
 #include "data/GameController.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
@@ -20,13 +22,18 @@ bool fieldIsHeld(bool freeHit) {
     return freeHit && GameController::match.StrikerIndex == GameController::match.noBallFacedBatsmanId;
 }
 
+/// The computer's layout 0 stands for layout 1.
+int placedLayout(int computersLayout) {
+    return std::max(computersLayout, 1);
+}
+
 bool wentToTheRope(const ReplayRecord& ball) {
     return ball.result && ball.result->runsScored >= 4;
 }
 
 }  // namespace
 
-void FieldPlacement::planComputerField(bool freeHit) const {
+void FieldPlacement::planComputerField(bool freeHit) {
     if (!play_.matchup.userBats() || fieldIsHeld(freeHit)) return;
     int& layout = GameController::match.computerFielderChangeIndex;
     const ReplayRecord& lastBall = play_.record;
@@ -35,7 +42,10 @@ void FieldPlacement::planComputerField(bool freeHit) const {
     AIFieldingSetupManager* planner = AIFieldingSetupManager::instance();
     if (!planner) return;
     if (planner->plansTheField) layout = planner->GetAIFieldingIndex();
-    if (layout != planner->previousFieldSet()) play_.screens->showFieldChangedAlert(true);
+    // The batsman is told on the ball for which the men move, not on every ball the captain keeps them there. Before
+    // his first ball there is nothing for them to have moved from.
+    const std::optional<int> lastBallsField = std::exchange(lastPlannedField_, placedLayout(layout));
+    if (lastBallsField && lastBallsField != lastPlannedField_) play_.screens->showFieldChangedAlert(true);
 }
 
 void FieldPlacement::reactToBoundary(bool freeHit) const {
@@ -47,7 +57,7 @@ void FieldPlacement::reactToBoundary(bool freeHit) const {
 const FieldLayout* FieldPlacement::chosenLayout() const {
     const MatchProgress& match = GameController::match;
     const bool byUser = GameController::userBowls();
-    const int layout = byUser ? match.fielderChangeIndex : std::max(match.computerFielderChangeIndex, 1);
+    const int layout = byUser ? match.fielderChangeIndex : placedLayout(match.computerFielderChangeIndex);
     const int last = byUser && play_.matchup.fieldRestriction ? kClosedFieldCount : kFieldLayoutCount;
     return layout >= 1 && layout <= last ? &play_.field.layouts[static_cast<std::size_t>(layout - 1)] : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "match/simulation/Play.h"
 
 namespace cricket::sim {
@@ -10,7 +12,7 @@ public:
     explicit FieldPlacement(Play& play) : play_(play) {}
 
     /// The computer's captain has his say, with the last ball still in the record.
-    void planComputerField(bool freeHit) const;
+    void planComputerField(bool freeHit);
     /// After a boundary he tries something else.
     void reactToBoundary(bool freeHit) const;
 
@@ -30,6 +32,7 @@ private:
 
     Play& play_;
     std::array<bool, kFielderCount> inTheSlips_{};
+    std::optional<int> lastPlannedField_;  ///< The computer's layout on the last ball that the user faced.
 };
 
 }  // namespace cricket::sim

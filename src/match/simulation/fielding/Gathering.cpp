@@ -51,11 +51,12 @@ void Gathering::begin(std::size_t who, Status status) {
 
 void Gathering::attemptCatch(std::size_t who, float height) {
     begin(who, Status::CatchAttempt);
+    // The crowd and the commentator see a man under it before they see whether he can reach it.
+    play_.sound("Cheer");
+    if (play_.delivery.canTakeWicket()) play_.commentary("catch out");
     if (height >= kOutOfReachHeight) return;
     const std::string_view clip = clipFor(height, kLowCatchHeight);
     clip_ = &snapInto(fielder(), clip, clip == kHip ? 2.5F : 1);
-    play_.sound("Cheer");
-    if (play_.delivery.canTakeWicket()) play_.commentary("catch out");
 }
 
 void Gathering::attemptPickup(std::size_t who) {
@@ -138,8 +139,12 @@ void Gathering::take(const Gather& gather) {
 
     play_.facts.ballPickedByFielder = true;
     if (play_.field.batsman->object.position().z < kStrikerHasLeftZ) clip_->speed = 2;
+    if (!wasGoingForACatch) return;
+    // Off a no-ball or a free hit the catch doesn't count and the batsmen may run on. Held off the bounce, the ball
+    // is in hand before they can turn for another: they finish the run they are on, and no more.
+    if (play_.delivery.canTakeWicket()) running_.close();
     // A catch that doesn't count goes straight back in.
-    if (wasGoingForACatch) throwIn();
+    throwIn();
 }
 
 void Gathering::throwIn() {

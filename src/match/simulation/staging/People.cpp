@@ -44,13 +44,16 @@ void ChangePlayersJersy(const Field& field) {
 }
 
 void UpdatePlayersJerseyNumbers(const Field& field) {
-    constexpr int kNamedFielders = 8;
     field.batsman->wearShirtOf(GameController::striker());
     field.runner->wearShirtOf(GameController::nonStriker());
     field.bowler->wearShirtOf(GameController::bowler());
     field.fielder10->wearShirtOf(GameController::bowler());
-    for (int number = 1; number <= kNamedFielders; ++number) {
-        field.fielders[static_cast<std::size_t>(number - 1)]->wearShirtOf(GameController::bowlingTeam().player(number));
+    // Each man wears the shirt of the player whom the scorer credits with his catches: the places in the field are
+    // those of `FieldersArray`, where the keeper comes before them and the bowler after.
+    const std::vector<int>& places = GameController::match.FieldersArray;
+    if (places.size() <= kFielderCount) return;
+    for (std::size_t place = 1; place <= kFielderCount; ++place) {
+        field.fielders[place - 1]->wearShirtOf(GameController::bowlingTeam().player(places[place]));
     }
 }
 
