@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/kit/Kit.h"
+#include "data/Mutations.h"
 #include "data/storage/SavePlayerPrefs.h"
 #include "data/storage/StoredKeys.h"
 #include "engine/core/Log.h"
@@ -453,6 +454,28 @@ TEST_F(Pages, AFixturesFeeIsTakenOnceHoweverItIsInterrupted) {
     tap({"popupButton1", "leaguePlay", "elevenContinue"});
     tossAndStart();
     EXPECT_EQ(tickets(), 25);
+}
+
+TEST_F(Pages, ASaveWhoseCardCantBeTrueIsPlayedAgainWithoutItsFee) {
+    profile.values["userTickets"] = 45;
+    launch();
+    startLeague();
+    tap({"leaguePlay", "elevenContinue", "feeConfirm"});
+    tossAndStart();
+    playMatchUntil([] { return GameController::battingTeam().currentMatchBalls == 2; });
+    const std::string sound = std::get<std::string>(profile.values.at("Tour-PremierLeague"));
+
+    // One more of the user's batsmen out than the card has wickets.
+    const std::string impossible = test::replaced(sound, "<currentMatchWickets>0", "<currentMatchWickets>1");
+    profile.values["Tour-PremierLeague"] = impossible;
+    launch();
+    tap({"league", "leaguePlay"});
+    EXPECT_EQ(textOf("popupTitle"), "MATCH RESTARTS");
+    EXPECT_EQ(preferences().getString(damagedKey("Tour-PremierLeague")), impossible);
+    tap({"popupButton1", "leaguePlay", "elevenContinue"});
+    tossAndStart();
+    EXPECT_EQ(tickets(), 25);
+    EXPECT_EQ(GameController::battingTeam().currentMatchBalls, 0);
 }
 
 TEST_F(Pages, ResettingTheLeagueAsksFirstAndThenLeavesNothing) {

@@ -47,6 +47,8 @@ public:
     void tossAndStart(Side battingFirst = Side::User);
     /// Up to the summary, as the automatic player would.
     void playMatch();
+    /// Plays on in the same way until `done`.
+    void playMatchUntil(const std::function<bool()>& done);
     /// Up to the summary, with no ball bowled: the winner hits one four, and every other ball bowls a batsman. With
     /// no winner both sides hit their four, and the match is tied.
     void dictateMatch(std::optional<Side> winner);
