@@ -478,6 +478,31 @@ TEST_F(Pages, ASaveWhoseCardCantBeTrueIsPlayedAgainWithoutItsFee) {
     EXPECT_EQ(GameController::battingTeam().currentMatchBalls, 0);
 }
 
+TEST_F(Pages, TeamFilesThatCantFieldASideSayNoTeamsAndThePageStays) {
+    constexpr const char* kRoster = "Teams/PremierLeagueTeams.xml";
+    constexpr const char* kFixtures = "PremierLeagueMatches/PremierLeagueMatches.xml";
+    profile.values["userTickets"] = 45;
+    launch();
+    const std::string roster = *resources().text(kRoster);
+    const std::string fixtures = *resources().text(kFixtures);
+    const std::tuple<const char*, std::string, const char*> damage[] = {
+        {kRoster, test::replaced(roster, "<player name=\"Arin Valdor\"", "<reserve name=\"Arin Valdor\""), "quickPlay"},
+        {kRoster, test::replaced(roster, "<player name=\"Arin Valdor\"", "<reserve name=\"Arin Valdor\""), "league"},
+        {kFixtures, test::replaced(fixtures, "<match>9</match>", ""), "league"},
+    };
+    for (const auto& [file, text, mode] : damage) {
+        resourceFiles().replaced[file] = text;
+        tap(mode);
+        EXPECT_EQ(textOf("popupTitle"), "NO TEAMS") << mode << " " << file;
+        tap("popupButton1");
+        EXPECT_TRUE(shown("mainPage")) << mode << " " << file;
+        resourceFiles().replaced.clear();
+    }
+    startLeague();
+    tap({"leaguePlay", "elevenContinue"});
+    EXPECT_TRUE(shown("entryFee"));
+}
+
 TEST_F(Pages, ResettingTheLeagueAsksFirstAndThenLeavesNothing) {
     launch();
     startLeague();

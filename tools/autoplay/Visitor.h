@@ -26,6 +26,8 @@ public:
     /// Kills the game, if it is running, and starts it again.
     void launch(std::string_view scene = "MainMenu");
     platform::HeadlessDevice& device() { return session_->platform().device; }
+    /// The running game's resources, any of which may be replaced until it is launched again.
+    platform::OverlaidResources& resourceFiles() { return session_->platform().resources; }
     /// On the calendar, for this run and the next.
     void letPass(std::int64_t seconds);
 
