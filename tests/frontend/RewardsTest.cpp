@@ -23,6 +23,16 @@ protected:
         return button ? button->label().text() : "";
     }
 
+    /// The daily reward waits a whole day from the moment the clock is moved, and not a moment less.
+    void expectADaysWaitAfterMovingTheClock(std::int64_t seconds) {
+        letPass(seconds);
+        launch();
+        EXPECT_EQ(dailyRewardFace(), "IN 24H 00M");
+        letPass(kDay - 600);
+        launch();
+        EXPECT_FALSE(pressable("dailyReward"));
+    }
+
     static constexpr std::int64_t kADayAndABit = kDay + 600;
 };
 
@@ -124,24 +134,14 @@ TEST_F(Rewards, AClockPutRightAfterRunningAheadWaitsADayAtMostAndSettingItBackBr
     launch();
     EXPECT_EQ(dailyRewardFace(), "IN 24H 00M");
 
-    letPass(-60 * kDay);
-    launch();
-    EXPECT_EQ(dailyRewardFace(), "IN 24H 00M");
-    letPass(kDay - 600);
-    launch();
-    EXPECT_FALSE(pressable("dailyReward"));
+    expectADaysWaitAfterMovingTheClock(-60 * kDay);
     letPass(1200);
     launch();
     tap({"dailyReward", "dailyClaim"});
     EXPECT_EQ(coins(), 250);
 
     // Claimed, and the clock set back a week: a day's wait starts again from the earlier time.
-    letPass(-7 * kDay);
-    launch();
-    EXPECT_EQ(dailyRewardFace(), "IN 24H 00M");
-    letPass(kDay - 600);
-    launch();
-    EXPECT_FALSE(pressable("dailyReward"));
+    expectADaysWaitAfterMovingTheClock(-7 * kDay);
 }
 
 }  // namespace
