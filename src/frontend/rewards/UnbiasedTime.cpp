@@ -69,9 +69,9 @@ void UnbiasedTime::ReadTimestamp(DueTime& due) {
     const std::string text = preferences().getString(due.key);
     due.time = parseTimestamp(text);
     if (!due.time && text != kNoTime) return setAsideDamaged(due.key);
-    // No wait is ever set longer than this, so the clock was ahead when it was set and has been put right since:
-    // waiting for that time would withhold the reward for as long as the clock was wrong. Starting the wait again
-    // never makes a reward come sooner than it would have with the clock set back.
+    // No wait is ever set longer than its own, so the clock was ahead when this one was set, or has been put back
+    // since. Waiting for that time would withhold the reward for as long as the clock was out; a whole wait from now
+    // is never shorter than the one the player was owed.
     if (due.time && *due.time - Now() > due.wait) {
         logInfo("{} was due {} s from now, further off than its wait: it starts again", due.key, *due.time - Now());
         startTimer(due);
