@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <random>
 
 #include <fmt/core.h>
@@ -8,6 +7,7 @@
 #include "app/ScreenSize.h"
 #include "platform/Version.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/StartFailure.h"
 
 namespace {
 
@@ -46,15 +46,9 @@ void play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        Options options;
-        CLI::App app{fmt::format("{}: limited-overs cricket against the computer.", kTitle)};
-        describeOptions(app, options);
-        CLI11_PARSE(app, argc, argv);
-        play(options);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    Options options;
+    CLI::App app{fmt::format("{}: limited-overs cricket against the computer.", kTitle)};
+    describeOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+    return platform::playOrExplain(kTitle, [&options] { play(options); });
 }

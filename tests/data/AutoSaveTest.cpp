@@ -25,6 +25,9 @@ protected:
         GameController::match.StrikerIndex = 5;
         GameController::match.CurrentBowlerIndex = 9;
         GameController::battingTeam().currentMatchScores = 87;
+        GameController::battingTeam().currentMatchExtras = 7;
+        GameController::striker().BatsmanList.RunsScored = 80;
+        GameController::bowler().BowlerList.RunsGiven = 87;
         GameController::striker().ConfidenceVal = 4.35f + 0.2f;
         GameController::nonStriker().BatsmanList.Status = "not out";
         GameController::bowler().BowlerList.Wicket = 3;
@@ -99,6 +102,12 @@ TEST_F(AutoSaveTest, ValuesThatDoNotFitTheTeamsAndTablesAreRefused) {
         {" isKeeper=\"1\"", ""},
         {"<player ", "<reserve "},
         {"</myteam><oppteam><player", "<player /></myteam><oppteam><player"},
+        {"RunsScored=\"80\"", "RunsScored=\"81\""},
+        {"<currentMatchExtras>7", "<currentMatchExtras>6"},
+        {"RunsGiven=\"87\"", "RunsGiven=\"88\""},
+        {"Status=\"not out\"", "Status=\"bowled\""},
+        {"<currentMatchWickets>0", "<currentMatchWickets>1"},
+        {"BallsBowled=\"0\"", "BallsBowled=\"1\""},
     };
     for (auto [from, to] : damage) {
         EXPECT_FALSE(AutoSave::ParseSavedMatch(test::replaced(sound, from, to))) << from << " -> " << to;

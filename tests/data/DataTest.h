@@ -13,6 +13,9 @@ class DataTest : public testing::Test {
 protected:
     DataTest() { GameController::reset(); }
 
+    /// The shipped resources, any of which a test may replace.
+    platform::OverlaidResources& resourceFiles() { return engine_.platform.resources; }
+
 private:
     TestEngine engine_;
 };

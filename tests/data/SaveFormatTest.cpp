@@ -34,7 +34,7 @@ constexpr const char* kQuickPlaySave =
     "<WicketsInOver>2</WicketsInOver><maxRunsReached>True</maxRunsReached><maxWidesReached>False</maxWidesReached>"
     "<currentPartnership>24</currentPartnership><fourInOver>True</fourInOver><sixInOver>False</sixInOver>"
     "<maxSixes>False</maxSixes></gamemodel>"
-    "<teams><myteam><currentMatchScores>61</currentMatchScores><currentMatchBalls>38</currentMatchBalls>"
+    "<teams><myteam><currentMatchScores>66</currentMatchScores><currentMatchBalls>38</currentMatchBalls>"
     "<currentMatchWickets>1</currentMatchWickets><currentMatchExtras>14</currentMatchExtras>"
     "<currentMatchLbs>2</currentMatchLbs><currentMatchByes>3</currentMatchByes>"
     "<currentMatchNoBall>4</currentMatchNoBall><currentMatchWide>5</currentMatchWide><myteamDRS>2</myteamDRS></myteam>"
@@ -45,15 +45,15 @@ constexpr const char* kQuickPlaySave =
     "</oppteam></teams><players><myteam>"
     R"(<player name="Al Ek" jersey="7" battingHand="L" bowlingHand="R" bowlingStyle="Slow" bowlingRank="2")"
     R"( isCaptain="1" ConfidenceVal="5.25" LoftMeterFill="70" reachedHalfCentury="True" reachedCentury="False")"
-    R"( Status="c & b C Oz" RunsScored="52" BallsPlayed="30" Fours="6" Sixes="3" FOW="58" RunsGiven="21")"
-    R"( BallsBowled="12" Maiden="1" Wicket="4" maxBallInMatch="9" WicketsInBallCount="2" />)"
+    R"( Status="c & b C Oz" RunsScored="52" BallsPlayed="30" Fours="6" Sixes="3" FOW="58" RunsGiven="90")"
+    R"( BallsBowled="60" Maiden="1" Wicket="4" maxBallInMatch="9" WicketsInBallCount="2" />)"
     R"(<player name="Bo" jersey="" battingHand="" bowlingHand="" bowlingStyle="" bowlingRank="" isKeeper="1")"
     R"( ConfidenceVal="0" LoftMeterFill="0" reachedHalfCentury="False" reachedCentury="False" Status="")"
     R"( RunsScored="0" BallsPlayed="0" Fours="0" Sixes="0" FOW="0" RunsGiven="0" BallsBowled="0" Maiden="0")"
     R"( Wicket="0" maxBallInMatch="0" WicketsInBallCount="0" /></myteam><oppteam>)"
     R"(<player name="Cy Oz" jersey="9" battingHand="" bowlingHand="L" bowlingStyle="Quick" isKeeper="1" isCaptain="1")"
-    R"( ConfidenceVal="0" LoftMeterFill="0" reachedHalfCentury="False" reachedCentury="False" Status="")"
-    R"( RunsScored="0" BallsPlayed="0" Fours="0" Sixes="0" FOW="0" RunsGiven="0" BallsBowled="0" Maiden="0")"
+    R"( ConfidenceVal="0" LoftMeterFill="0" reachedHalfCentury="False" reachedCentury="False" Status="not out")"
+    R"( RunsScored="90" BallsPlayed="0" Fours="0" Sixes="0" FOW="0" RunsGiven="66" BallsBowled="38" Maiden="0")"
     R"( Wicket="0" maxBallInMatch="0" WicketsInBallCount="0" /></oppteam></players>)"
     "<Game><FreeHit>True</FreeHit><BIndex>1</BIndex></Game></SavedDetail>";
 
@@ -96,7 +96,7 @@ SavedMatch quickPlay() {
                         .jerseyNo = "7",
                         .isCaptain = true,
                         .BatsmanList = {Hand::Left, "c & b C Oz", 52, 30, 6, 3, 58},
-                        .BowlerList = {Hand::Right, "Slow", BowlingType::LegSpin, 0, 21, 12, 1, 4, 9, 2},
+                        .BowlerList = {Hand::Right, "Slow", BowlingType::LegSpin, 0, 90, 60, 1, 4, 9, 2},
                         .ConfidenceVal = 5.25f,
                         .LoftMeterFillVal = 70,
                         .reachedHalfCentury = true};
@@ -104,11 +104,12 @@ SavedMatch quickPlay() {
                         .jerseyNo = "9",
                         .isCaptain = true,
                         .isKeeper = true,
-                        .BowlerList = {Hand::Left, "Quick", BowlingType::Fast}};
+                        .BatsmanList = {.Status = "not out", .RunsScored = 90},
+                        .BowlerList = {Hand::Left, "Quick", BowlingType::Fast, 0, 66, 38}};
     state.teams[0] = {.PlayerList = {cy}, .currentMatchScores = 90, .currentMatchBalls = 60, .noofDRSLeft = 1};
     state.teams[1] = {.KeeperIndex = 1,
                       .PlayerList = {al, {.PlayerName = "Bo", .isKeeper = true}},
-                      .currentMatchScores = 61,
+                      .currentMatchScores = 66,
                       .currentMatchBalls = 38,
                       .currentMatchWickets = 1,
                       .currentMatchExtras = 14,

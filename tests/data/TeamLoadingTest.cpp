@@ -59,13 +59,12 @@ TEST_F(TeamLoading, ConfidenceFollowsTheBattingOrder) {
 
 TEST_F(TeamLoading, EachModeTakesItsOwnViewOfTheFixtures) {
     const std::string fixtures = "<cricket>" +
-                                 test::repeated("<team name='NORTH END' group='B' id='4'><match>2</match></team>", 11) +
-                                 "</cricket>";
+                                 test::repeated("<team name='NORTH END' group='B' id='4'><match>9</match></team>", 9) +
+                                 "<team name='Last'><match>0</match></team></cricket>";
     ASSERT_TRUE(XMLReader::ParsePremierLeagueTeams(fixtures));
     EXPECT_EQ(std::tie(teams[0].teamName, teams[0].jerseyColor, teams[0].teamGroup),
               std::tuple("North End", "FFFFFF", ""));
     EXPECT_EQ(teams[9].playerCount(), 11);
-    EXPECT_EQ(teams[10].playerCount(), 0);
 
     GameController::setup.PlayModeSelected = PlayMode::WorldCup;
     ASSERT_TRUE(XMLReader::ParseWorldCupTeams(fixtures));
@@ -101,6 +100,44 @@ TEST_F(TeamLoading, AFailedLoadLeavesTheTeamsAlone) {
     EXPECT_FALSE(XMLReader::ParsePlayerDetails(writeRoster(tooMany)));
     EXPECT_FALSE(XMLReader::ParseXML(replaced(kSmallRoster, "name=\"Bo\"", "")));
     EXPECT_TRUE(teams == before);
+}
+
+/// `text` without the first element that starts with `start`, up to the end of `end`.
+std::string withoutFirst(std::string text, std::string_view start, std::string_view end) {
+    const std::size_t from = text.find(start);
+    text.erase(from, text.find(end, from) + end.size() - from);
+    return text;
+}
+
+TEST_F(TeamLoading, AFileThatBreaksTheSquadsRulesLoadsNoTeams) {
+    constexpr const char* kRoster = "Teams/PremierLeagueTeams.xml";
+    constexpr const char* kFixtures = "PremierLeagueMatches/PremierLeagueMatches.xml";
+    const std::string roster = *resources().text(kRoster);
+    const std::string fixtures = *resources().text(kFixtures);
+    struct Damage {
+        const char* file;
+        std::string text;
+        bool quickPlayToo;
+    };
+    const Damage damage[] = {
+        {kRoster, withoutFirst(roster, "<player ", "/>"), true},
+        {kRoster, withoutFirst(roster, "<team ", "</team>"), false},
+        {kRoster, replaced(roster, "<team name=\"Emberfall", "</PlayerDetails><team name=\"Emberfall"), true},
+        {kRoster, replaced(roster, "isKeeper=\"1\"", ""), true},
+        {kFixtures, withoutFirst(fixtures, "<team ", "</team>"), false},
+        {kFixtures, replaced(fixtures, "<match>9</match>", "<match>10</match>"), false},
+        {kFixtures, replaced(fixtures, "<match>9</match>", "<match>0</match>"), false},
+    };
+    ASSERT_TRUE(load(PlayMode::PremierLeague));
+    const std::vector<TeamInfo> before = teams;
+    for (const auto& [file, text, quickPlayToo] : damage) {
+        resourceFiles().replaced[file] = text;
+        EXPECT_FALSE(load(PlayMode::PremierLeague)) << text;
+        EXPECT_TRUE(teams == before) << text;
+        EXPECT_EQ(load(PlayMode::QuickPlay), !quickPlayToo) << text;
+        resourceFiles().replaced.clear();
+        ASSERT_TRUE(load(PlayMode::PremierLeague));
+    }
 }
 
 TEST_F(TeamLoading, ADamagedStoredRosterGivesWayToTheShippedOne) {

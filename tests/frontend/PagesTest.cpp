@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/kit/Kit.h"
+#include "data/Mutations.h"
 #include "data/storage/SavePlayerPrefs.h"
 #include "data/storage/StoredKeys.h"
 #include "engine/core/Log.h"
@@ -453,6 +454,53 @@ TEST_F(Pages, AFixturesFeeIsTakenOnceHoweverItIsInterrupted) {
     tap({"popupButton1", "leaguePlay", "elevenContinue"});
     tossAndStart();
     EXPECT_EQ(tickets(), 25);
+}
+
+TEST_F(Pages, ASaveWhoseCardCantBeTrueIsPlayedAgainWithoutItsFee) {
+    profile.values["userTickets"] = 45;
+    launch();
+    startLeague();
+    tap({"leaguePlay", "elevenContinue", "feeConfirm"});
+    tossAndStart();
+    playMatchUntil([] { return GameController::battingTeam().currentMatchBalls == 2; });
+    const std::string sound = std::get<std::string>(profile.values.at("Tour-PremierLeague"));
+
+    // One more of the user's batsmen out than the card has wickets.
+    const std::string impossible = test::replaced(sound, "<currentMatchWickets>0", "<currentMatchWickets>1");
+    profile.values["Tour-PremierLeague"] = impossible;
+    launch();
+    tap({"league", "leaguePlay"});
+    EXPECT_EQ(textOf("popupTitle"), "MATCH RESTARTS");
+    EXPECT_EQ(preferences().getString(damagedKey("Tour-PremierLeague")), impossible);
+    tap({"popupButton1", "leaguePlay", "elevenContinue"});
+    tossAndStart();
+    EXPECT_EQ(tickets(), 25);
+    EXPECT_EQ(GameController::battingTeam().currentMatchBalls, 0);
+}
+
+TEST_F(Pages, TeamFilesThatCantFieldASideSayNoTeamsAndThePageStays) {
+    constexpr const char* kRoster = "Teams/PremierLeagueTeams.xml";
+    constexpr const char* kFixtures = "PremierLeagueMatches/PremierLeagueMatches.xml";
+    profile.values["userTickets"] = 45;
+    launch();
+    const std::string roster = *resources().text(kRoster);
+    const std::string fixtures = *resources().text(kFixtures);
+    const std::tuple<const char*, std::string, const char*> damage[] = {
+        {kRoster, test::replaced(roster, "<player name=\"Arin Valdor\"", "<reserve name=\"Arin Valdor\""), "quickPlay"},
+        {kRoster, test::replaced(roster, "<player name=\"Arin Valdor\"", "<reserve name=\"Arin Valdor\""), "league"},
+        {kFixtures, test::replaced(fixtures, "<match>9</match>", ""), "league"},
+    };
+    for (const auto& [file, text, mode] : damage) {
+        resourceFiles().replaced[file] = text;
+        tap(mode);
+        EXPECT_EQ(textOf("popupTitle"), "NO TEAMS") << mode << " " << file;
+        tap("popupButton1");
+        EXPECT_TRUE(shown("mainPage")) << mode << " " << file;
+        resourceFiles().replaced.clear();
+    }
+    startLeague();
+    tap({"leaguePlay", "elevenContinue"});
+    EXPECT_TRUE(shown("entryFee"));
 }
 
 TEST_F(Pages, ResettingTheLeagueAsksFirstAndThenLeavesNothing) {

@@ -1,3 +1,4 @@
+#include "content/kit/Kit.h"
 #include "data/storage/StoredKeys.h"
 #include "engine/ui/Button.h"
 #include "frontend/FrontEnd.h"
@@ -14,6 +15,22 @@ protected:
         hands.post(FocusEvent{false});
         hands.post(FocusEvent{true});
         run(0.1);
+    }
+
+    /// What the main page's daily reward button says.
+    static std::string dailyRewardFace() {
+        auto* button = dynamic_cast<kit::FaceButton*>(ui().findShown("dailyReward"));
+        return button ? button->label().text() : "";
+    }
+
+    /// The daily reward waits a whole day from the moment the clock is moved, and not a moment less.
+    void expectADaysWaitAfterMovingTheClock(std::int64_t seconds) {
+        letPass(seconds);
+        launch();
+        EXPECT_EQ(dailyRewardFace(), "IN 24H 00M");
+        letPass(kDay - 600);
+        launch();
+        EXPECT_FALSE(pressable("dailyReward"));
     }
 
     static constexpr std::int64_t kADayAndABit = kDay + 600;
@@ -82,7 +99,7 @@ TEST_F(Rewards, AVideoThatPaysAfterNoThanksPaysNothing) {
 }
 
 TEST_F(Rewards, LosingTheFocusNeverRewritesATimeThatWasNotRead) {
-    const std::string due = timestampText(1'804'000'000);
+    const std::string due = timestampText(platform::HeadlessDevice{}.startUnixSeconds + kDay / 2);
     profile.values["DailyRewards"] = profile.values["SevenDayRewards"] = due;
     launch();
     loseAndRegainFocus();
@@ -91,17 +108,40 @@ TEST_F(Rewards, LosingTheFocusNeverRewritesATimeThatWasNotRead) {
     EXPECT_EQ(preferences().getString("SevenDayRewards"), due);
 }
 
-TEST_F(Rewards, ADamagedDueTimeCostsADayAtMost) {
-    for (const std::string& damaged : {std::string{"-85925"}, timestampText(200'000'000'000)}) {
+TEST_F(Rewards, ADamagedDueTimeOrOneBeyondItsWaitCostsADayAtMost) {
+    std::int64_t now = platform::HeadlessDevice{}.startUnixSeconds;
+    const std::pair<std::int64_t, bool> cases[] = {
+        {0, true}, {200'000'000'000, false}, {60 * kDay, false}, {kDay + 60, false}};
+    for (const auto& [ahead, unreadable] : cases) {
+        const std::string stored = unreadable ? "-85925" : timestampText(now + ahead);
+        SCOPED_TRACE(stored);
+        profile.values.erase(damagedKey("SevenDayRewards"));
         profile.values["remainingDays"] = 3;
-        profile.values["SevenDayRewards"] = damaged;
+        profile.values["SevenDayRewards"] = stored;
         launch();
         EXPECT_FALSE(shown("sevenDays"));
-        EXPECT_EQ(preferences().getString(damagedKey("SevenDayRewards")), damaged);
+        EXPECT_EQ(preferences().hasKey(damagedKey("SevenDayRewards")), unreadable);
         letPass(kADayAndABit);
+        now += kADayAndABit;
         launch();
         EXPECT_TRUE(shown("sevenDays"));
     }
+}
+
+TEST_F(Rewards, AClockPutRightAfterRunningAheadWaitsADayAtMostAndSettingItBackBringsNothingForward) {
+    profile.values["remainingDays"] = 0;
+    letPass(60 * kDay);
+    launch();
+    EXPECT_EQ(dailyRewardFace(), "IN 24H 00M");
+
+    expectADaysWaitAfterMovingTheClock(-60 * kDay);
+    letPass(1200);
+    launch();
+    tap({"dailyReward", "dailyClaim"});
+    EXPECT_EQ(coins(), 250);
+
+    // Claimed, and the clock set back a week: a day's wait starts again from the earlier time.
+    expectADaysWaitAfterMovingTheClock(-7 * kDay);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/Scratch.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/EventTranslation.h"
+#include "platform/desktop/StartFailure.h"
 #include "platform/store/ProfileLock.h"
 
 namespace cricket::platform {
@@ -52,6 +53,32 @@ TEST_F(Desktop, TheGameSaysInOneLineWhatItLacksAndStops) {
         EXPECT_EQ(run.readLine(), "") << complaint;
         EXPECT_EQ(run.exitCode(), EXIT_FAILURE) << complaint;
     }
+}
+
+TEST_F(Desktop, AFailureToStartIsShownInABoxAsWellAsInOneLine) {
+    const ProfileLock firstCopy{profile.path + "/in use"};
+    for (const auto& [folder, complaint, boxShows] : {std::tuple{profile.path + "/in use", "already running", true},
+                                                      std::tuple{profile.path, "no display", false}}) {
+        std::vector<std::pair<std::string, std::string>> boxes;
+        testing::internal::CaptureStderr();
+        const int code = playOrExplain(
+            "Varenta Cricket", [&] { DesktopPlatform second(folder, {}); },
+            [&](const std::string& title, const std::string& message) {
+                boxes.emplace_back(title, message);
+                return boxShows;
+            });
+        const std::string line = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, EXIT_FAILURE) << complaint;
+        ASSERT_EQ(boxes.size(), 1u) << complaint;
+        EXPECT_EQ(boxes[0].first, "Varenta Cricket can't start");
+        EXPECT_THAT(boxes[0].second, HasSubstr(complaint));
+        EXPECT_EQ(line, boxes[0].second + "\n") << "the line stands whether or not the box could be shown";
+    }
+    bool shownAfterAGoodRun = false;
+    EXPECT_EQ(playOrExplain(
+                  "Varenta Cricket", [] {}, [&](auto&&...) { return shownAfterAGoodRun = true; }),
+              EXIT_SUCCESS);
+    EXPECT_FALSE(shownAfterAGoodRun);
 }
 
 TEST_F(Desktop, TheWindowAnswersARealClick) {

@@ -39,6 +39,8 @@ TEST_F(Providers, TheSettingsFileChangesOnlyWhatItNames) {
                              .rateAfterMatches = 3};
     expected.admob.formats[AdFormatX::AppOpen] = Fill::Fills;
     expected.max.formats[AdFormatX::Rewarded] = Fill::FailsToShow;
+    EXPECT_TRUE(ServiceSettings{.rateAfterMatches = 3} ==
+                load(std::string(ServiceSettings::kMaxFileBytes - 23, ' ') + R"({"rateAfterMatches": 3})"));
     EXPECT_TRUE(expected == load(R"({
         "reachability": "system", "rateAfterMatches": 3,
         "admob": {"appOpen": "fill"}, "max": {"failure": "start", "rewarded": "failToShow"},
@@ -57,7 +59,8 @@ TEST_F(Providers, AFaultyFileGivesOneWarningThatNamesTheFaultAndTheDefaults) {
         {R"({"max": {"reward": "fill"}})", "max.reward must be named one of"},
         {R"({"rateAfterMatches": -1})", "rateAfterMatches must be a count"},
         {R"({"rateAfterMatches": 18446744073709551615})", "rateAfterMatches must be a count"},
-        {R"({"remote": {"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}", "nested too deeply"}};
+        {R"({"remote": {"a": )" + std::string(20'000, '[') + std::string(20'000, ']') + "}}", "nested too deeply"},
+        {R"({"rateAfterMatches": 3})" + std::string(ServiceSettings::kMaxFileBytes, ' '), "over 65536 bytes"}};
     for (const auto& [json, fault] : cases) {
         EXPECT_TRUE(load(json) == ServiceSettings{}) << fault;
         EXPECT_THAT(std::exchange(game.warnings, {}), ElementsAre(HasSubstr(fault)));

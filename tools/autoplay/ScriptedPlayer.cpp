@@ -100,9 +100,13 @@ void ScriptedPlayer::tossAndStart(Side battingFirst) {
 }
 
 void ScriptedPlayer::playMatch() {
+    playMatchUntil([] { return GameController::match.gameCompleted; });
+}
+
+void ScriptedPlayer::playMatchUntil(const std::function<bool()>& done) {
     MatchLog log{*session_, [](const Line&) {}};
     MatchPlayer player{{}, session_->seed()};
-    while (!GameController::match.gameCompleted) {
+    while (!done()) {
         player.update();
         session_->step();
         log.update();

@@ -26,6 +26,8 @@ public:
     /// Kills the game, if it is running, and starts it again.
     void launch(std::string_view scene = "MainMenu");
     platform::HeadlessDevice& device() { return session_->platform().device; }
+    /// The running game's resources, any of which may be replaced until it is launched again.
+    platform::OverlaidResources& resourceFiles() { return session_->platform().resources; }
     /// On the calendar, for this run and the next.
     void letPass(std::int64_t seconds);
 
@@ -47,6 +49,8 @@ public:
     void tossAndStart(Side battingFirst = Side::User);
     /// Up to the summary, as the automatic player would.
     void playMatch();
+    /// Plays on in the same way until `done`.
+    void playMatchUntil(const std::function<bool()>& done);
     /// Up to the summary, with no ball bowled: the winner hits one four, and every other ball bowls a batsman. With
     /// no winner both sides hit their four, and the match is tied.
     void dictateMatch(std::optional<Side> winner);

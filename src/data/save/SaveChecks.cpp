@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/teams/InningsCard.h"
 #include "data/teams/TeamDocuments.h"
 #include "data/xml/XMLNode.h"
 
@@ -47,6 +48,16 @@ void checkPlayersOnTheField(const SavedMatch& loaded) {
     requireWithin("computer's field", match.computerFielderChangeIndex, 0, kFieldLayoutCount);
 }
 
+/// Both cards, as the scorebook left them after the last ball: the side in the field has either batted already or
+/// has nothing on its card.
+void checkCards(const SavedMatch& loaded) {
+    const TeamInfo& batting = teamAt(loaded, loaded.match.BattingTeamIndex);
+    const TeamInfo& bowling = teamAt(loaded, loaded.match.BowlingTeamIndex);
+    for (const auto& problem : {inningsCardProblem(batting, bowling), inningsCardProblem(bowling, batting)}) {
+        if (problem) throw XMLError("the card can't be true: " + *problem);
+    }
+}
+
 void checkTestInnings(const SavedMatch& loaded) {
     for (int team : loaded.testMatch.BattingTeam) requireIndex("batting team", team, loaded.teams);
     for (int team : loaded.testMatch.BowlingTeam) requireIndex("bowling team", team, loaded.teams);
@@ -75,6 +86,7 @@ void checkPlayable(const SavedMatch& loaded, const SavedMatch& before) {
         checkTeam(teamAt(loaded, index), teamAt(before, index));
     }
     checkPlayersOnTheField(loaded);
+    checkCards(loaded);
     requireWithin("ball of the over", loaded.over.currentBall, -1, kBallsPerOver - 1);
     requireIndex("overs choice", loaded.setup.oversSelectedIndex, GameController::Overs);
     requireIndex("chase level", loaded.levels.CTLevelId, GameController::Overs);

@@ -18,6 +18,7 @@ using Teams = std::vector<TeamInfo>;
 
 constexpr std::string_view kShippedRoster = "Teams/PremierLeagueTeams.xml";
 constexpr std::string_view kLeagueDefaultColor = "FFFFFF";
+constexpr std::size_t kSidesInAMatch = 2;
 
 std::string resourceText(std::string_view path) {
     std::optional<std::string> text = resources().text(path);
@@ -52,12 +53,29 @@ Teams withPlayers(Teams teams, Teams roster) {
 
 Teams tournamentTeams(Teams fixtures, PlayMode mode) {
     std::optional<Teams> roster = storedRoster(rosterKey(mode), fixtures.size(), fixtures.size());
-    return withPlayers(std::move(fixtures), roster ? std::move(*roster) : readRoster(resourceText(kShippedRoster)));
+    Teams shipped = roster ? std::move(*roster) : readRoster(resourceText(kShippedRoster));
+    if (shipped.size() != fixtures.size()) throw XMLError("the roster and the fixtures have different teams");
+    return withPlayers(std::move(fixtures), std::move(shipped));
 }
 
 Teams quickPlayTeams(std::size_t fewestTeams) {
     std::optional<Teams> roster = storedRoster(rosterKey(PlayMode::QuickPlay), fewestTeams, Teams().max_size());
     return roster ? std::move(*roster) : readRoster(resourceText(kShippedRoster));
+}
+
+/// A well-formed file can still break the squads' rules, and a match would then pick its eleven from nobody.
+Teams playable(Teams teams) {
+    if (teams.size() < kSidesInAMatch) throw XMLError("there are not two teams to play");
+    if (!std::ranges::all_of(teams, canTakeTheField)) throw XMLError("a team could not take the field");
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        for (const MatchInfo& fixture : teams[team].MatchList) {
+            const auto opponent = static_cast<std::size_t>(fixture.teamID);
+            if (fixture.teamID < 0 || opponent >= teams.size() || opponent == team) {
+                throw XMLError(teams[team].teamName + " has a fixture against no other team");
+            }
+        }
+    }
+    return teams;
 }
 
 bool replaceTeamList(auto buildTeams) {
@@ -75,8 +93,10 @@ bool replaceTeamList(auto buildTeams) {
 bool XMLReader::ParseWorldCupTeams(std::string_view fixtures) {
     return replaceTeamList([&] {
         Teams teams = readFixtures(fixtures, "");
-        if (GameController::inMode(PlayMode::WorldCup)) return tournamentTeams(std::move(teams), PlayMode::WorldCup);
-        return quickPlayTeams(teams.size());
+        if (GameController::inMode(PlayMode::WorldCup)) {
+            return playable(tournamentTeams(std::move(teams), PlayMode::WorldCup));
+        }
+        return playable(quickPlayTeams(teams.size()));
     });
 }
 
@@ -84,7 +104,7 @@ bool XMLReader::ParsePremierLeagueTeams(std::string_view fixtures) {
     return replaceTeamList([&] {
         Teams teams = readFixtures(fixtures, kLeagueDefaultColor);
         for (TeamInfo& team : teams) team.teamGroup.clear();  // The league has no groups.
-        return tournamentTeams(std::move(teams), PlayMode::PremierLeague);
+        return playable(tournamentTeams(std::move(teams), PlayMode::PremierLeague));
     });
 }
 

@@ -12,7 +12,9 @@ struct XMLReader {
     XMLReader() = delete;
 
     // Each reads a fixtures text and then a roster: the mode's stored one if there is one, else the shipped one. A
-    // stored roster that is damaged, or could not field every team, is set aside and the shipped one used.
+    // stored roster that is damaged, or could not field every team, is set aside and the shipped one used. They fail
+    // unless there are two teams or more, each could take the field, a tournament's roster has a team for each of its
+    // fixtures' teams, and every fixture is against another loaded team.
 
     /// Outside the world cup the roster alone makes the teams, and they have no fixtures.
     static bool ParseWorldCupTeams(std::string_view fixtures);

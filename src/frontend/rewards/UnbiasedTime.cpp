@@ -11,10 +11,6 @@
 namespace cricket {
 namespace {
 
-constexpr std::int64_t kHourSeconds = 3600;
-constexpr std::int64_t kDaySeconds = 24 * kHourSeconds;
-/// A due time further off than this was never set by the game, and would withhold the reward for good.
-constexpr std::int64_t kLongestWaitSeconds = 366 * kDaySeconds;
 constexpr std::string_view kNoTime = "0";
 
 void WriteTimestamp(std::string_view key, Timestamp time) {
@@ -34,7 +30,7 @@ void UnbiasedTime::onCreate() {
 
     if (!preferences().hasKey(kDoubleRewardsKey)) return;
     ReadTimestamp(doubleRewardsUB_);
-    if (!doubleRewardsUB_.time) startTimer(doubleRewardsUB_, kHourSeconds);
+    if (!doubleRewardsUB_.time) startTimer(doubleRewardsUB_);
 }
 
 void UnbiasedTime::StartDayRewards() {
@@ -45,18 +41,18 @@ void UnbiasedTime::StartDayRewards() {
     ReadTimestamp(due);
     if (!due.time) {
         logInfo("{} has Started at : {}", due.key, Now());
-        startTimer(due, kDaySeconds);
+        startTimer(due);
     } else if (daysLeft > 0 && *due.time < Now()) {
         SevenDaysRewards::instance()->ShowMe();
     }
 }
 
 void UnbiasedTime::SetSevenDayTimer() {
-    startTimer(sevendayRewardsUB_, kDaySeconds);
+    startTimer(sevendayRewardsUB_);
 }
 
 void UnbiasedTime::SetDailyRewardsTimer() {
-    startTimer(dailyRewardUB_, kDaySeconds);
+    startTimer(dailyRewardUB_);
 }
 
 std::optional<std::int64_t> UnbiasedTime::secondsToDailyReward() const {
@@ -72,12 +68,18 @@ void UnbiasedTime::onAppFocus(bool focused) {
 void UnbiasedTime::ReadTimestamp(DueTime& due) {
     const std::string text = preferences().getString(due.key);
     due.time = parseTimestamp(text);
-    if (due.time > Now() + kLongestWaitSeconds) due.time.reset();
-    if (!due.time && text != kNoTime) setAsideDamaged(due.key);
+    if (!due.time && text != kNoTime) return setAsideDamaged(due.key);
+    // No wait is ever set longer than its own, so the clock was ahead when this one was set, or has been put back
+    // since. Waiting for that time would withhold the reward for as long as the clock was out; a whole wait from now
+    // is never shorter than the one the player was owed.
+    if (due.time && *due.time - Now() > due.wait) {
+        logInfo("{} was due {} s from now, further off than its wait: it starts again", due.key, *due.time - Now());
+        startTimer(due);
+    }
 }
 
-void UnbiasedTime::startTimer(DueTime& due, std::int64_t duration) {
-    due.time = Now() + duration;
+void UnbiasedTime::startTimer(DueTime& due) {
+    due.time = Now() + due.wait;
     WriteTimestamp(due.key, *due.time);
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/shell/MainPage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -37,14 +38,27 @@ namespace {
 
 constexpr float kCountdownRefreshSeconds = 1;
 
+/// The league's season and its cards are laid out for a fixed number of teams and fixtures.
+bool leagueCanBePlayed() {
+    const std::vector<TeamInfo>& teams = GameController::TeamList;
+    return std::ssize(teams) == League::kTeamCount && std::ranges::all_of(teams, [](const TeamInfo& team) {
+               return std::ssize(team.MatchList) >= PremierLeague::totalLeagueMatches;
+           });
+}
+
+bool loadTeams(PlayMode mode) {
+    if (mode != PlayMode::PremierLeague) return GUIDelta::GetWorldCupTeams();
+    return GUIDelta::GetPremierLeagueTeams() && leagueCanBePlayed();
+}
+
 /// False, and the user is told, when the mode can't be played now.
 bool enterMode(PlayMode mode) {
     if (!Popups::requireInternet()) return false;
     GameController::setup.matchType = MatchType::OneDay;
     GameController::setup.PlayModeSelected = mode;
-    const bool loaded =
-        mode == PlayMode::PremierLeague ? GUIDelta::GetPremierLeagueTeams() : GUIDelta::GetWorldCupTeams();
-    if (!loaded) Popups::instance()->showNotice("NO TEAMS", "The team files are missing. Please reinstall the game.");
+    const bool loaded = loadTeams(mode);
+    if (!loaded)
+        Popups::instance()->showNotice("NO TEAMS", "The team files are missing or damaged. Please reinstall the game.");
     return loaded;
 }
 

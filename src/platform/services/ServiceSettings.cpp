@@ -1,7 +1,6 @@
 #include "platform/services/ServiceSettings.h"
 
 #include <fstream>
-#include <sstream>
 
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
@@ -118,12 +117,15 @@ ServiceSettings parse(const std::string& text) {
 
 ServiceSettings ServiceSettings::load(const std::string& profileFolder) {
     const std::string path = profileFolder + "/services.json";
-    const std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) return {};
-    std::ostringstream text;
-    text << file.rdbuf();
+    // One byte more than the limit tells a file that is too large from one that just fits, without reading it all.
+    std::string text(kMaxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
     try {
-        return parse(text.str());
+        if (text.size() > kMaxFileBytes) throw std::runtime_error(fmt::format("it is over {} bytes", kMaxFileBytes));
+        return parse(text);
     } catch (const std::exception& problem) {
         logWarning("{} is ignored, and the defaults are used: {}", path, problem.what());
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,7 +43,11 @@ struct ServiceSettings {
 
     bool operator==(const ServiceSettings&) const = default;
 
-    /// The defaults when the profile has no such file; the defaults and one warning when anything in it is wrong.
+    /// A few hundred bytes say everything the file can say; reading more would only fill the memory.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+    /// The defaults when the profile has no such file; the defaults and one warning when anything in it is wrong or
+    /// it is larger than `kMaxFileBytes`.
     static ServiceSettings load(const std::string& profileFolder);
 };
 

@@ -43,11 +43,14 @@ TEST(Milestones, AResumedMatchDoesNotCelebrateAgain) {
 TEST(Milestones, ARunOutOnTheFiftiethRunStillEndsTheOverAndIsSaved) {
     ScoredMatch match;
     match.play(5, kDot);
-    match.batsman(0).RunsScored = 49;
+    constexpr int kOnFortyNine = 49;
+    match.batsman(0).RunsScored = kOnFortyNine;  // The card must still add up, or the save is refused.
+    GameController::battingTeam().currentMatchScores += kOnFortyNine;
+    GameController::bowler().BowlerList.RunsGiven += kOnFortyNine;
     match.post(Call{.runsScored = 1, .wicketType = WicketType::RunOut});
     match.restart();
 
-    EXPECT_EQ(match.status().ScoreStr, "1-1");
+    EXPECT_EQ(match.status().ScoreStr, "50-1");
     EXPECT_EQ(match.ends(), std::pair(1, 2));
     EXPECT_EQ(match.count(Counter::Fifty), 1);
 }

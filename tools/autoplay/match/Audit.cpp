@@ -1,45 +1,15 @@
 #include "autoplay/match/Audit.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "data/GameController.h"
+#include "data/teams/InningsCard.h"
 
 namespace cricket::autoplay {
 namespace {
 
 using Problem = Audit::Problem;
 
-/// A batsman's status, as the scorebook writes it, until he is out.
-constexpr std::string_view kNotOut = "not out";
-
-Problem checkTotals(const TeamInfo& batting, const TeamInfo& bowling) {
-    int batsmensRuns = 0;
-    int bowlersRuns = 0;
-    int bowlersBalls = 0;
-    for (const PlayerInfo& player : batting.PlayerList) batsmensRuns += player.BatsmanList.RunsScored;
-    for (const PlayerInfo& player : bowling.PlayerList) {
-        bowlersRuns += player.BowlerList.RunsGiven;
-        bowlersBalls += player.BowlerList.BallsBowled;
-    }
-    const int total = batting.currentMatchScores;
-    if (batsmensRuns + batting.currentMatchExtras != total || bowlersRuns != total) {
-        return fmt::format("{} off the bat, {} extras and {} off the bowlers make no total of {}", batsmensRuns,
-                           batting.currentMatchExtras, bowlersRuns, total);
-    }
-    if (bowlersBalls != batting.currentMatchBalls) return "the bowlers' balls are not the innings'";
-    const auto dismissed = std::ranges::count_if(batting.PlayerList, [](const PlayerInfo& player) {
-        return !player.BatsmanList.Status.empty() && player.BatsmanList.Status != kNotOut;
-    });
-    if (dismissed != batting.currentMatchWickets) {
-        return fmt::format("{} batsmen are out but the innings has {} wickets", dismissed, batting.currentMatchWickets);
-    }
-    return std::nullopt;
-}
-
 Problem checkTotals() {
-    return checkTotals(GameController::battingTeam(), GameController::bowlingTeam());
+    return inningsCardProblem(GameController::battingTeam(), GameController::bowlingTeam());
 }
 
 bool limitedOvers() {
@@ -96,7 +66,7 @@ Problem Audit::matchEnded() {
                       (target() && team.currentMatchScores >= *target());
     if (limitedOvers() && !over) return "the match ended early";
     if (Problem problem = checkTotals()) return problem;
-    return checkTotals(GameController::bowlingTeam(), team);
+    return inningsCardProblem(GameController::bowlingTeam(), team);
 }
 
 }  // namespace cricket::autoplay

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/GameController.h"
+#include "data/teams/InningsCard.h"
 #include "engine/storage/Preferences.h"
 #include "match/rules/scoring/MatchFormat.h"
 #include "match/rules/scoring/Milestones.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kBeforeFirstBall = -1;
 constexpr int kLastBall = kBallsPerOver - 1;
 constexpr int kByesToTheRope = 4;
-constexpr const char* kNotOut = "not out";
 constexpr const char* kWicketMark = "W";
 /// The experience that a partnership has earned so far; it ends with the partnership.
 constexpr const char* kPartnershipRewardKey = "partnershipXpGained";
