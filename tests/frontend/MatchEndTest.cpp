@@ -26,7 +26,7 @@ protected:
     }
 
     /// Up to the result of the user's next play-off.
-    void playPlayOff(const char* bracket, Side winner) {
+    void playPlayOff(const char* bracket, std::optional<Side> winner) {
         profile.values["PremierLeaguePlayOff"] = bracket;
         profile.values["PremierLeagueOvers"] = 2;
         launch();
@@ -89,6 +89,25 @@ TEST_F(MatchEnd, ALostEliminatorEndsTheLeagueWithTheKnockedOutPopup) {
     EXPECT_FALSE(shown("resultPlayOn"));
     tap({"resultExit", "knockedOutClose", "league"});
     EXPECT_TRUE(shown("oversPage"));
+}
+
+TEST_F(MatchEnd, TiedPlayOffsThatKeepTheUserInLeadOnToHisNextMatch) {
+    // A tie goes to the user in the bracket, so the eliminator and qualifier 2 both take him on to the final.
+    playPlayOff("1&8&0&6-2|8-4##", std::nullopt);
+    EXPECT_EQ(textOf("resultBanner"), "MATCH TIED");
+    tap({"resultPlayOn", "playOffPlay", "elevenContinue"});
+    tossAndStart();
+    dictateMatch(std::nullopt);
+    tap("summaryNext");
+    await("result");
+    EXPECT_EQ(GameController::league.PremierLeagueTournamentStage, 0);
+    tap({"resultPlayOn", "playOffPlay", "elevenContinue"});
+    tossAndStart();
+    dictateMatch(Side::User);
+    tap("summaryNext");
+    await("result");
+    EXPECT_EQ(textOf("tournamentVerdict"), "YOU WON THE\nTOURNAMENT!");
+    EXPECT_EQ(preferences().getInt("PremierLeagueTeamsSelected"), 0);
 }
 
 TEST_F(MatchEnd, ATieShowsNoMarginAndAWonFinalBringsTheCup) {
