@@ -52,12 +52,25 @@ TEST_F(Tournament, EveryTeamsLeagueStageAddsUp) {
     }
 }
 
-TEST_F(Tournament, StoresTheSeasonAndCountsATieAsTheUsersWin) {
+TEST_F(Tournament, StoresTheSeasonWithATieAsATieWhoeverBattedFirst) {
     GameController::setup.myTeamIndex = 1;
     playNext(aLoss);
     playNext([] { return outcomeOf(100, 100); });
-    EXPECT_EQ(stored("PremierLeague"), "0|1|2|7$1$|OPP WON by 10 wickets.&You WON by Net Run Rate&");
-    EXPECT_EQ(League().leagueStage().table().row(1).points, 1);
+    playNext([] {
+        MatchOutcome chased = outcomeOf(100, 100);
+        chased.meFirstBatting = false;
+        chased.mine.wickets = 3;
+        return chased;
+    });
+    EXPECT_EQ(stored("PremierLeague"), "0|1|3|7$-1$-1$|OPP WON by 10 wickets.&MATCH  TIED&MATCH  TIED&");
+    EXPECT_EQ(League().leagueStage().table().row(1).points, 2);
+
+    // A table rebuilt from the season books the ties as ties too.
+    preferences().setString("PremierLeaguePointsTable", "damaged");
+    EXPECT_EQ(League().damage(), Damage::Table);
+    const TableRow rebuilt = League().leagueStage().table().row(1);
+    EXPECT_EQ(rebuilt.tied, 2);
+    EXPECT_EQ(rebuilt.won, 0);
 }
 
 TEST_F(Tournament, FinishingOutsideTheTopFourClearsTheLeague) {

@@ -37,7 +37,7 @@ Standing bookGroupMatch(const MatchOutcome& outcome, std::string result) {
     const FixtureSimulator simulator = FixtureSimulator::ofGame();
     RoundRobin groups(kFormat, outcome.mine.team);
     groups.load(simulator);
-    groups.bookMyMatch(outcome, outcome.tied() ? "MATCH  TIED" : std::move(result), simulator);
+    groups.bookMyMatch(outcome, std::move(result), simulator);
     if (groups.finished()) {
         if (!CheckQualifiedForQuarterFinals(groups)) return Standing::KnockedOut;
         groups.markThroughToKnockouts();

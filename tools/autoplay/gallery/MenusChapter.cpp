@@ -82,7 +82,7 @@ public:
         visit({"league", "overs0"}, "league-overs");
         visit({"oversNext"}, "league-team");
         tap("teamNext");
-        bookLeagueMatches({-9, 24, 5, 31});
+        bookLeagueMatches({-9, 24, 0, 31});
         look("league");
         visit({"openPointsTable"}, "points-table");
         tap("pointsTableBack");
