@@ -111,6 +111,20 @@ TEST(Prices, FeesFollowTheModeAndItsStoredLength) {
     }
 }
 
+TEST(Prices, ALengthNeverChosenIsPlayedAndChargedAsADamagedOne) {
+    const TestEngine game;
+    GameController::reset();
+    for (const PlayMode mode : {QuickPlay, T20Cup, PremierLeague, WorldCup, TestMatch}) {
+        GameController::setup.PlayModeSelected = mode;
+        preferences().deleteKey(keysOf(mode).overs);
+        const int absentLength = storedOversIndex(mode);
+        const int absentFee = PaymentProcess::GenerateAmount();
+        preferences().setInt(keysOf(mode).overs, -5);
+        EXPECT_EQ(absentLength, storedOversIndex(mode)) << static_cast<int>(mode);
+        EXPECT_EQ(absentFee, PaymentProcess::GenerateAmount()) << static_cast<int>(mode);
+    }
+}
+
 TEST(Prices, TheCoinTablesKeysAreBuiltFromTheirRows) {
     EXPECT_EQ(CoinsTable::CoinsEarned().at("30OverMatchWonMedium"), 960);
     EXPECT_EQ(CoinsTable::CoinsEarned().at("WCQFWon50OverMatchEasy"), 3000);
