@@ -82,6 +82,8 @@ public:
     AdStack& stack() { return *stack_; }
     void InvokeReward();
     void onRewardedVideoGone() { showingRewarded_ = false; }
+    /// A video that would not play earns nothing, and the player is told, as when there is none.
+    void onRewardedVideoFailed();
 
 private:
     void onCreate() override;
