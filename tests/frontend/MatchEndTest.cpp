@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/results/GameOverDisplay.h"
 #include "frontend/tournament/League.h"
+#include "platform/Scratch.h"
 
 namespace cricket {
 namespace {
@@ -182,6 +185,23 @@ TEST(AutomaticPlayer, PlaysWholeLeaguesFromAnEmptyProfile) {
     // Even an expert loses the odd knockout match.
     EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5, 6, 7, 8},
                                     [&](int seed) { return finishOf(seed, {.skill = Skill::Expert}) == "champion"; }));
+}
+
+TEST(AutomaticPlayer, PlaysOnTheProfilesServicesAndTellsOfEachVideoThatPays) {
+    const ScratchFolder profile;
+    std::ofstream(profile.path + "/services.json") << R"({"max":{"failure":"start"}})";
+    std::vector<autoplay::Line> videos;
+    std::string finish;
+    autoplay::playLeagueIn(profile.path, {.seed = 1}, [&](const autoplay::Line& line) {
+        if (line["event"] == "video") videos.push_back(line);
+        if (line["event"] == "league") finish = line["finish"];
+    });
+    EXPECT_FALSE(finish.empty());
+    // With MAX never started, the tickets that the league's fees need come from AdMob's videos.
+    const auto ticketsFromAdmob =
+        std::ranges::count(videos, autoplay::Line{{"event", "video"}, {"network", "admob"}, {"reward", "tickets"}});
+    EXPECT_GT(ticketsFromAdmob, 0);
+    EXPECT_EQ(ticketsFromAdmob, std::ssize(videos));
 }
 
 }  // namespace

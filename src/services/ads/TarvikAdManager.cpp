@@ -138,7 +138,10 @@ bool TarvikAdManager::ShowRewarded(Action UserReward) {
 }
 
 void TarvikAdManager::InvokeReward() {
-    if (const Action reward = std::exchange(OnRewardComplete, {})) reward();
+    const Action reward = std::exchange(OnRewardComplete, {});
+    if (!reward) return;
+    ++rewardsPaid_;
+    reward();
 }
 
 void TarvikAdManager::onRewardedVideoFailed() {

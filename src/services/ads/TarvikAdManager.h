@@ -42,6 +42,8 @@ public:
     bool HasRewarded();
     /// From a successful `ShowRewarded` until the video has gone and any reward has been given.
     bool isShowingRewarded() const { return showingRewarded_; }
+    /// Videos that have paid out since the start.
+    int rewardsPaid() const { return rewardsPaid_; }
 
     void ShowAppOpen();
     /// Has no effect before the consent flow has been through once.
@@ -101,6 +103,7 @@ private:
     AdPacing pacing_;
     Action OnRewardComplete;
     bool showingRewarded_ = false;
+    int rewardsPaid_ = 0;
     bool BannerWasActive = false;
     bool MrecWasActive = false;
 };
