@@ -25,7 +25,7 @@ constexpr int kLoss = -1;
 struct Payout {
     PlayMode mode;
     int stage;
-    const char* playOffs;
+    const char* playOffs;  ///< The stored bracket of the league or the world cup.
     int lead;
     int baseCoins;
     const char* nextPage;  ///< Empty where the tournament is over.
@@ -36,6 +36,9 @@ constexpr const char* kQualifier1 = "1&0&0&0-1|2-3##";
 constexpr const char* kEliminator = "1&0&1&2-3|0-1#3-#2-";
 constexpr const char* kQualifier2 = "2&0&0&2-1|0-3#1-0#2-";
 constexpr const char* kFinal = "3&0&0&1-2|0-3#2-0#1-0";
+constexpr const char* kWorldCupQuarterFinal = "1&0&0&0-4|1-5|2-6|3-7##";
+constexpr const char* kWorldCupSemiFinal = "2&0&0&0-4|1-5|2-6|3-7#0-1|2-3#";
+constexpr const char* kWorldCupFinal = "3&0&0&0-4|1-5|2-6|3-7#0-1|2-3#0-2";
 
 constexpr Payout kPayouts[] = {
     {QuickPlay, 0, "", kWin, 50, "quickPlay"},
@@ -57,9 +60,9 @@ constexpr Payout kPayouts[] = {
     {PremierLeague, 3, kFinal, kWin, 2450, ""},
     {PremierLeague, 3, kFinal, kLoss, 500, "", true},
     {WorldCup, 0, "", kLoss, 0, "WCLeague"},
-    {WorldCup, 1, "", kWin, 2700, "WCfixtures"},
-    {WorldCup, 2, "", kLoss, 1000, "", true},
-    {WorldCup, 3, "", kWin, 4700, ""},
+    {WorldCup, 1, kWorldCupQuarterFinal, kWin, 2700, "WCfixtures"},
+    {WorldCup, 2, kWorldCupSemiFinal, kLoss, 1000, "", true},
+    {WorldCup, 3, kWorldCupFinal, kWin, 4700, ""},
     {SuperOver, 0, "", kWin, 0, "landingPage"},
     {TestMatch, 0, "", kTie, 625, "landingPage"},
 };
@@ -69,7 +72,8 @@ void finishMatch(const Payout& match) {
     GameController::setup.PlayModeSelected = match.mode;
     ASSERT_TRUE(GUIDelta::GetPremierLeagueTeams());
     GameController::cup.TournamentStage = GameController::worldCup.WCTournamentStage = match.stage;
-    if (*match.playOffs) preferences().setString("PremierLeaguePlayOff", match.playOffs);
+    if (*match.playOffs)
+        preferences().setString(match.mode == WorldCup ? "wcplayoff" : "PremierLeaguePlayOff", match.playOffs);
     ASSERT_EQ(League().damage(), Damage::None);
     GameController::myTeam().currentMatchScores = 100 + match.lead;
     GameController::opponentTeam().currentMatchScores = 100;

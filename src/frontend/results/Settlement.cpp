@@ -18,7 +18,7 @@ MatchStage SetStage() {
     const LeagueProgress& league = GameController::league;
     switch (mode) {
         case PlayMode::T20Cup: return {mode, GameController::cup.TournamentStage};
-        case PlayMode::WorldCup: return {mode, GameController::worldCup.WCTournamentStage};
+        case PlayMode::WorldCup: return {mode, WorldCup::stage()};
         case PlayMode::PremierLeague: {
             const int stage = league.PremierLeagueTournamentStage;
             return {mode, stage, stage == Bracket::kFirstStage ? league.PremierLeagueMatchIndex : 0};

@@ -10,10 +10,10 @@
 namespace cricket {
 
 RoundRobin::RoundRobin(const Format& format, int myTeam)
-    : format_(&format),
-      fixtures_(parseSchedule(format.schedule)),
-      record_{.myTeam = myTeam},
-      table_(format.teamCount) {}
+    : format_(&format), fixtures_(parseSchedule(format.schedule)), record_{.myTeam = myTeam}, table_(format.teamCount) {
+    std::erase_if(fixtures_,
+                  [&format](Fixture fixture) { return std::max(fixture.first, fixture.second) >= format.teamCount; });
+}
 
 Damage RoundRobin::load(const FixtureSimulator& simulator) {
     if (!preferences().hasKey(format_->recordKey)) return Damage::None;
