@@ -82,7 +82,7 @@ public:
         visit({"league", "overs0"}, "league-overs");
         visit({"oversNext"}, "league-team");
         tap("teamNext");
-        bookLeagueMatches({-9, 24, 0, 31});
+        bookLeagueMatches({-9, 24, 5, 0});
         look("league");
         visit({"openPointsTable"}, "points-table");
         tap("pointsTableBack");
@@ -112,6 +112,18 @@ public:
         launch();
         visit({"league"}, "league-reset");
         tap("popupButton1");
+    }
+
+    /// A tied eliminator still takes the user on to qualifier 2.
+    void tiedPlayOff() {
+        profile.values["PremierLeaguePlayOff"] = "1&8&0&6-2|8-4##";
+        launch();
+        tap({"league", "playOffPlay", "elevenContinue"});
+        tossAndStart();
+        dictateMatch(std::nullopt);
+        tap("summaryNext");
+        await("result");
+        look("result-tied-play-off");
     }
 
     void finals() {
@@ -205,6 +217,7 @@ void pictureMenus(Gallery& gallery) {
     tour.quickPlay();
     tour.leagueStage();
     tour.damagedSave();
+    tour.tiedPlayOff();
     tour.finals();
 }
 
