@@ -95,6 +95,9 @@ TEST(Settlement, PaysAndLeadsOnByModeStageAndResult) {
         EXPECT_EQ(settled.showsKnockedOut, match.knockedOut);
         EXPECT_EQ(preferences().getInt(keysOf(match.mode).paid), 0);
         EXPECT_EQ(preferences().getInt(keysOf(match.mode).teamChosen), isTournament(match.mode) && *match.nextPage);
+        if (match.mode == T20Cup) {
+            EXPECT_EQ(preferences().hasKey("tour"), *match.nextPage != '\0');
+        }
         EXPECT_EQ(AutoSave::ReadFile(), "");
     }
 }
