@@ -33,7 +33,13 @@ protected:
         profile.values["PremierLeaguePlayOff"] = bracket;
         profile.values["PremierLeagueOvers"] = 2;
         launch();
-        tap({"league", "playOffPlay", "elevenContinue"});
+        tap("league");
+        playNextPlayOff(winner);
+    }
+
+    /// From the play-off page to the result popup.
+    void playNextPlayOff(std::optional<Side> winner) {
+        tap({"playOffPlay", "elevenContinue"});
         tossAndStart();
         dictateMatch(winner);
         tap("summaryNext");
@@ -98,17 +104,12 @@ TEST_F(MatchEnd, TiedPlayOffsThatKeepTheUserInLeadOnToHisNextMatch) {
     // A tie goes to the user in the bracket, so the eliminator and qualifier 2 both take him on to the final.
     playPlayOff("1&8&0&6-2|8-4##", std::nullopt);
     EXPECT_EQ(textOf("resultBanner"), "MATCH TIED");
-    tap({"resultPlayOn", "playOffPlay", "elevenContinue"});
-    tossAndStart();
-    dictateMatch(std::nullopt);
-    tap("summaryNext");
-    await("result");
-    EXPECT_EQ(GameController::league.PremierLeagueTournamentStage, 0);
-    tap({"resultPlayOn", "playOffPlay", "elevenContinue"});
-    tossAndStart();
-    dictateMatch(Side::User);
-    tap("summaryNext");
-    await("result");
+    tap("resultPlayOn");
+    EXPECT_EQ(League().playOffs().value().nextMatch(), PlayOffs::Match::Qualifier2);
+    playNextPlayOff(std::nullopt);
+    tap("resultPlayOn");
+    EXPECT_EQ(League().playOffs().value().nextMatch(), PlayOffs::Match::Final);
+    playNextPlayOff(Side::User);
     EXPECT_EQ(textOf("tournamentVerdict"), "YOU WON THE\nTOURNAMENT!");
     EXPECT_EQ(preferences().getInt("PremierLeagueTeamsSelected"), 0);
 }

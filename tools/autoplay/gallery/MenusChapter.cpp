@@ -119,10 +119,7 @@ public:
         profile.values["PremierLeaguePlayOff"] = "1&8&0&6-2|8-4##";
         launch();
         tap({"league", "playOffPlay", "elevenContinue"});
-        tossAndStart();
-        dictateMatch(std::nullopt);
-        tap("summaryNext");
-        await("result");
+        playToResult(std::nullopt);
         look("result-tied-play-off");
     }
 
@@ -132,16 +129,21 @@ public:
             launch();
             visit({"league"}, "play-offs-final");
             tap({"playOffPlay", "elevenContinue"});
-            tossAndStart();
-            dictateMatch(winner);
-            tap("summaryNext");
-            await("result");
+            playToResult(winner);
             look(winner == Side::User ? "result-champions" : "result-runners-up");
         }
         visit({"resultExit"}, "knocked-out");
     }
 
 private:
+    /// From the toss to the result popup.
+    void playToResult(std::optional<Side> winner) {
+        tossAndStart();
+        dictateMatch(winner);
+        tap("summaryNext");
+        await("result");
+    }
+
     void look(std::string_view name, double afterSeconds = kSettleSeconds) {
         run(afterSeconds);
         gallery_.shoot(name);
@@ -178,10 +180,7 @@ private:
 
     void leagueMatch() {
         tap({"leaguePlay", "elevenContinue", "feeConfirm"});
-        tossAndStart();
-        dictateMatch(Side::User);
-        tap("summaryNext");
-        await("result");
+        playToResult(Side::User);
         look("result-next-match");
         tap("resultPlayOn");
         await("leaguePage");
