@@ -16,8 +16,8 @@ namespace cricket {
 class TarvikAdManager;
 
 /// Everything behind the ad manager, and the order in which it starts: analytics, consent, MAX, AdMob (which doesn't
-/// wait for ever on a MAX that fails to start). The parts live
-/// and die together, which is what lets their queued and delayed work refer to one another.
+/// wait for ever on a MAX that fails to start). The parts live and die together, which is what lets their queued and
+/// delayed work refer to one another.
 class AdStack {
 public:
     AdStack(TarvikAdManager& manager, Sdks& sdks, AdSetup setup);
