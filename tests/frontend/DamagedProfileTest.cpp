@@ -47,7 +47,7 @@ PreferenceMap matchesInProgress() {
     return store.values;
 }
 
-enum class Injury { Emptied, CutShort, Garbled, WrongType };
+enum class Injury { Emptied, CutShort, Garbled, WrongType, Deleted };
 
 PreferenceValue injured(const PreferenceValue& value, Injury injury, Random& random) {
     if (const auto* number = std::get_if<int>(&value)) {
@@ -57,6 +57,7 @@ PreferenceValue injured(const PreferenceValue& value, Injury injury, Random& ran
             case Injury::Garbled:
                 return random.pick(std::array{-1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
             case Injury::WrongType: return std::to_string(*number);
+            case Injury::Deleted: break;
         }
     }
     const std::string& text = std::get<std::string>(value);
@@ -65,6 +66,7 @@ PreferenceValue injured(const PreferenceValue& value, Injury injury, Random& ran
         case Injury::CutShort: return text.substr(0, text.size() / 2);
         case Injury::Garbled: return test::mutated(text, random);
         case Injury::WrongType: return static_cast<int>(text.size());
+        case Injury::Deleted: break;
     }
     return value;
 }
@@ -92,13 +94,18 @@ TEST_P(DamagedProfile, StillLetsTheUserReachAMatchWithAnyOneKeyHurt) {
     for (const auto& [key, value] : profile) {
         platform::MemoryStore store;
         store.values = profile;
-        store.values[key] = injured(value, GetParam(), random);
-        EXPECT_EQ(reachAMatch(store), "") << "with \"" << key << "\" damaged";
+        if (GetParam() == Injury::Deleted) {
+            store.values.erase(key);
+        } else {
+            store.values[key] = injured(value, GetParam(), random);
+        }
+        EXPECT_EQ(reachAMatch(store), "") << "with \"" << key << "\" hurt";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInjury, DamagedProfile,
-                         testing::Values(Injury::Emptied, Injury::CutShort, Injury::Garbled, Injury::WrongType));
+                         testing::Values(Injury::Emptied, Injury::CutShort, Injury::Garbled, Injury::WrongType,
+                                         Injury::Deleted));
 
 }  // namespace
 }  // namespace cricket

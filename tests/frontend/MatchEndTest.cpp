@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/results/GameOverDisplay.h"
 #include "frontend/tournament/League.h"
+#include "platform/Scratch.h"
 
 namespace cricket {
 namespace {
@@ -26,11 +29,17 @@ protected:
     }
 
     /// Up to the result of the user's next play-off.
-    void playPlayOff(const char* bracket, Side winner) {
+    void playPlayOff(const char* bracket, std::optional<Side> winner) {
         profile.values["PremierLeaguePlayOff"] = bracket;
         profile.values["PremierLeagueOvers"] = 2;
         launch();
-        tap({"league", "playOffPlay", "elevenContinue"});
+        tap("league");
+        playNextPlayOff(winner);
+    }
+
+    /// From the play-off page to the result popup.
+    void playNextPlayOff(std::optional<Side> winner) {
+        tap({"playOffPlay", "elevenContinue"});
         tossAndStart();
         dictateMatch(winner);
         tap("summaryNext");
@@ -89,6 +98,20 @@ TEST_F(MatchEnd, ALostEliminatorEndsTheLeagueWithTheKnockedOutPopup) {
     EXPECT_FALSE(shown("resultPlayOn"));
     tap({"resultExit", "knockedOutClose", "league"});
     EXPECT_TRUE(shown("oversPage"));
+}
+
+TEST_F(MatchEnd, TiedPlayOffsThatKeepTheUserInLeadOnToHisNextMatch) {
+    // A tie goes to the user in the bracket, so the eliminator and qualifier 2 both take him on to the final.
+    playPlayOff("1&8&0&6-2|8-4##", std::nullopt);
+    EXPECT_EQ(textOf("resultBanner"), "MATCH TIED");
+    tap("resultPlayOn");
+    EXPECT_EQ(League().playOffs().value().nextMatch(), PlayOffs::Match::Qualifier2);
+    playNextPlayOff(std::nullopt);
+    tap("resultPlayOn");
+    EXPECT_EQ(League().playOffs().value().nextMatch(), PlayOffs::Match::Final);
+    playNextPlayOff(Side::User);
+    EXPECT_EQ(textOf("tournamentVerdict"), "YOU WON THE\nTOURNAMENT!");
+    EXPECT_EQ(preferences().getInt("PremierLeagueTeamsSelected"), 0);
 }
 
 TEST_F(MatchEnd, ATieShowsNoMarginAndAWonFinalBringsTheCup) {
@@ -163,6 +186,23 @@ TEST(AutomaticPlayer, PlaysWholeLeaguesFromAnEmptyProfile) {
     // Even an expert loses the odd knockout match.
     EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5, 6, 7, 8},
                                     [&](int seed) { return finishOf(seed, {.skill = Skill::Expert}) == "champion"; }));
+}
+
+TEST(AutomaticPlayer, PlaysOnTheProfilesServicesAndTellsOfEachVideoThatPays) {
+    const ScratchFolder profile;
+    std::ofstream(profile.path + "/services.json") << R"({"max":{"failure":"start"}})";
+    std::vector<autoplay::Line> videos;
+    std::string finish;
+    autoplay::playLeagueIn(profile.path, {.seed = 1}, [&](const autoplay::Line& line) {
+        if (line["event"] == "video") videos.push_back(line);
+        if (line["event"] == "league") finish = line["finish"];
+    });
+    EXPECT_FALSE(finish.empty());
+    // With MAX never started, the tickets that the league's fees need come from AdMob's videos.
+    const auto ticketsFromAdmob =
+        std::ranges::count(videos, autoplay::Line{{"event", "video"}, {"network", "admob"}, {"reward", "tickets"}});
+    EXPECT_GT(ticketsFromAdmob, 0);
+    EXPECT_EQ(ticketsFromAdmob, std::ssize(videos));
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ TEST(MatchOutcome, WordsTheResultForItsCard) {
         {{{0, 101, 3}, {1, 100, 5}, false}, "You WON by 7 wickets."},
         {{{0, 100, 3}, {1, 101, 9}, true}, "KES WON by 1 wickets."},
         {{{0, 95, 3}, {1, 100, 5}, false}, "KES WON by 5 runs."},
-        {{{0, 100, 3}, {1, 100, 5}, true}, "You WON by Net Run Rate"},
-        {{{0, 100, 10}, {1, 100, 5}, false}, "You WON by Net Run Rate"},
+        {{{0, 100, 3}, {1, 100, 5}, true}, "MATCH  TIED"},
+        {{{0, 100, 3}, {1, 100, 5}, false}, "MATCH  TIED"},
+        {{{0, 101, 10}, {1, 100, 5}, false}, "You WON by Net Run Rate"},
     };
     for (const auto& [outcome, text] : cases) EXPECT_EQ(outcome.resultText("KES"), text);
 }

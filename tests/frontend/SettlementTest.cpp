@@ -25,7 +25,7 @@ constexpr int kLoss = -1;
 struct Payout {
     PlayMode mode;
     int stage;
-    const char* playOffs;
+    const char* playOffs;  ///< The stored bracket of the league or the world cup.
     int lead;
     int baseCoins;
     const char* nextPage;  ///< Empty where the tournament is over.
@@ -36,12 +36,15 @@ constexpr const char* kQualifier1 = "1&0&0&0-1|2-3##";
 constexpr const char* kEliminator = "1&0&1&2-3|0-1#3-#2-";
 constexpr const char* kQualifier2 = "2&0&0&2-1|0-3#1-0#2-";
 constexpr const char* kFinal = "3&0&0&1-2|0-3#2-0#1-0";
+constexpr const char* kWorldCupQuarterFinal = "1&0&0&0-4|1-5|2-6|3-7##";
+constexpr const char* kWorldCupSemiFinal = "2&0&0&0-4|1-5|2-6|3-7#0-1|2-3#";
+constexpr const char* kWorldCupFinal = "3&0&0&0-4|1-5|2-6|3-7#0-1|2-3#0-2";
 
 constexpr Payout kPayouts[] = {
     {QuickPlay, 0, "", kWin, 50, "quickPlay"},
     {QuickPlay, 0, "", kLoss, 0, "quickPlay"},
     {T20Cup, 0, "", kWin, 1000, "fixtures"},
-    {T20Cup, 1, "", kTie, 1050, ""},
+    {T20Cup, 1, "", kTie, 1050, "fixtures"},
     {T20Cup, 2, "", kLoss, 500, "", true},
     {T20Cup, 3, "", kWin, 2050, ""},
     {PremierLeague, 0, "", kTie, 1000, "PremierLeague"},
@@ -50,14 +53,16 @@ constexpr Payout kPayouts[] = {
     {PremierLeague, 1, kQualifier1, kLoss, 0, "PremierLeaguefixtures"},
     {PremierLeague, 1, kEliminator, kWin, 975, "PremierLeaguefixtures"},
     {PremierLeague, 1, kEliminator, kLoss, 500, "", true},
+    {PremierLeague, 1, kEliminator, kTie, 975, "PremierLeaguefixtures"},
     {PremierLeague, 2, kQualifier2, kWin, 975, "PremierLeaguefixtures"},
     {PremierLeague, 2, kQualifier2, kLoss, 500, "", true},
+    {PremierLeague, 2, kQualifier2, kTie, 975, "PremierLeaguefixtures"},
     {PremierLeague, 3, kFinal, kWin, 2450, ""},
     {PremierLeague, 3, kFinal, kLoss, 500, "", true},
     {WorldCup, 0, "", kLoss, 0, "WCLeague"},
-    {WorldCup, 1, "", kWin, 2700, "WCfixtures"},
-    {WorldCup, 2, "", kLoss, 1000, "", true},
-    {WorldCup, 3, "", kWin, 4700, ""},
+    {WorldCup, 1, kWorldCupQuarterFinal, kWin, 2700, "WCfixtures"},
+    {WorldCup, 2, kWorldCupSemiFinal, kLoss, 1000, "", true},
+    {WorldCup, 3, kWorldCupFinal, kWin, 4700, ""},
     {SuperOver, 0, "", kWin, 0, "landingPage"},
     {TestMatch, 0, "", kTie, 625, "landingPage"},
 };
@@ -67,7 +72,8 @@ void finishMatch(const Payout& match) {
     GameController::setup.PlayModeSelected = match.mode;
     ASSERT_TRUE(GUIDelta::GetPremierLeagueTeams());
     GameController::cup.TournamentStage = GameController::worldCup.WCTournamentStage = match.stage;
-    if (*match.playOffs) preferences().setString("PremierLeaguePlayOff", match.playOffs);
+    if (*match.playOffs)
+        preferences().setString(match.mode == WorldCup ? "wcplayoff" : "PremierLeaguePlayOff", match.playOffs);
     ASSERT_EQ(League().damage(), Damage::None);
     GameController::myTeam().currentMatchScores = 100 + match.lead;
     GameController::opponentTeam().currentMatchScores = 100;
@@ -89,6 +95,9 @@ TEST(Settlement, PaysAndLeadsOnByModeStageAndResult) {
         EXPECT_EQ(settled.showsKnockedOut, match.knockedOut);
         EXPECT_EQ(preferences().getInt(keysOf(match.mode).paid), 0);
         EXPECT_EQ(preferences().getInt(keysOf(match.mode).teamChosen), isTournament(match.mode) && *match.nextPage);
+        if (match.mode == T20Cup) {
+            EXPECT_EQ(preferences().hasKey("tour"), *match.nextPage != '\0');
+        }
         EXPECT_EQ(AutoSave::ReadFile(), "");
     }
 }
@@ -106,6 +115,20 @@ TEST(Prices, FeesFollowTheModeAndItsStoredLength) {
         GameController::setup.PlayModeSelected = mode;
         preferences().setInt(keysOf(mode).overs, overs);
         EXPECT_EQ(PaymentProcess::GenerateAmount(), tickets) << static_cast<int>(mode) << ", " << overs;
+    }
+}
+
+TEST(Prices, ALengthNeverChosenIsPlayedAndChargedAsADamagedOne) {
+    const TestEngine game;
+    GameController::reset();
+    for (const PlayMode mode : {QuickPlay, T20Cup, PremierLeague, WorldCup, TestMatch}) {
+        GameController::setup.PlayModeSelected = mode;
+        preferences().deleteKey(keysOf(mode).overs);
+        const int absentLength = storedOversIndex(mode);
+        const int absentFee = PaymentProcess::GenerateAmount();
+        preferences().setInt(keysOf(mode).overs, -5);
+        EXPECT_EQ(absentLength, storedOversIndex(mode)) << static_cast<int>(mode);
+        EXPECT_EQ(absentFee, PaymentProcess::GenerateAmount()) << static_cast<int>(mode);
     }
 }
 

@@ -1,8 +1,11 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/storage/StoredKeys.h"
 #include "data/teams/GUIDelta.h"
 #include "frontend/Outcomes.h"
+#include "frontend/results/Settlement.h"
 #include "frontend/tournament/T20Cup.h"
 #include "frontend/tournament/WorldCup.h"
 #include "support/TestEngine.h"
@@ -52,12 +55,25 @@ TEST_F(Tournament, EveryTeamsLeagueStageAddsUp) {
     }
 }
 
-TEST_F(Tournament, StoresTheSeasonAndCountsATieAsTheUsersWin) {
+TEST_F(Tournament, StoresTheSeasonWithATieAsATieWhoeverBattedFirst) {
     GameController::setup.myTeamIndex = 1;
     playNext(aLoss);
     playNext([] { return outcomeOf(100, 100); });
-    EXPECT_EQ(stored("PremierLeague"), "0|1|2|7$1$|OPP WON by 10 wickets.&You WON by Net Run Rate&");
-    EXPECT_EQ(League().leagueStage().table().row(1).points, 1);
+    playNext([] {
+        MatchOutcome chased = outcomeOf(100, 100);
+        chased.meFirstBatting = false;
+        chased.mine.wickets = 3;
+        return chased;
+    });
+    EXPECT_EQ(stored("PremierLeague"), "0|1|3|7$-1$-1$|OPP WON by 10 wickets.&MATCH  TIED&MATCH  TIED&");
+    EXPECT_EQ(League().leagueStage().table().row(1).points, 2);
+
+    // A table rebuilt from the season books the ties as ties too.
+    preferences().setString("PremierLeaguePointsTable", "damaged");
+    EXPECT_EQ(League().damage(), Damage::Table);
+    const TableRow rebuilt = League().leagueStage().table().row(1);
+    EXPECT_EQ(rebuilt.tied, 2);
+    EXPECT_EQ(rebuilt.won, 0);
 }
 
 TEST_F(Tournament, FinishingOutsideTheTopFourClearsTheLeague) {
@@ -178,6 +194,10 @@ protected:
 TEST_F(Cups, TheWorldCupsGroupsArePlayedOutAroundTheUser) {
     EXPECT_EQ(playGroupStage(aWin), Standing::StillIn);
     EXPECT_THAT(stored("worldcup"), StartsWith("0|3|8|3$3$3$3$3$3$3$|result&"));
+    EXPECT_EQ(WorldCup::stage(), 1);
+    EXPECT_THAT(stored("wcplayoff"), testing::MatchesRegex("1&3&0&([0-9]+-[0-9]+[|]){3}[0-9]+-[0-9]+##"));
+    // A group's sides meet the other group's in the quarter-finals.
+    EXPECT_EQ(WorldCupProgress::WCGroupDetails.at(static_cast<std::size_t>(WorldCup::nextOpponent())), 'B');
     EXPECT_EQ(preferences().getInt("WCLeagueMatchIndex"), 56);
     const PointsTable table = PointsTable::parse(stored("WCPointsTable"), 16).value();
     for (int team = 0; team < 16; ++team) EXPECT_EQ(table.row(team).played, 7);
@@ -187,19 +207,48 @@ TEST_F(Cups, TheWorldCupsGroupsArePlayedOutAroundTheUser) {
     EXPECT_THAT(preferences().all(), testing::IsEmpty());
 }
 
-TEST_F(Cups, TheWorldCupsKnockoutsMoveOnAStageAtATime) {
-    GameController::worldCup.WCTournamentStage = 1;
-    preferences().setString("wcplayoff", "1&3&3&0-4|1-5|2-6|3-7#0-1|2-#");
-    EXPECT_EQ(WorldCup::UpdateWorldCupTournamentData(aWin(), ""), Standing::StillIn);
-    EXPECT_EQ(stored("wcplayoff"), "2&3&0&0-4|1-5|2-6|3-7#0-1|2-3#");
-    EXPECT_EQ(WorldCup::UpdateWorldCupTournamentData(aWin(), ""), Standing::StillIn);
-    EXPECT_EQ(stored("wcplayoff"), "2&3&1&0-4|1-5|2-6|3-7#0-1|2-3#3-");
-
-    GameController::worldCup.WCTournamentStage = 3;
+TEST_F(Cups, EachWorldCupKnockoutRoundTakesOneWinAndTheOtherWinnersGoOnBesideTheUser) {
+    // Between teams of equal rank, the one named first wins.
+    preferences().setString("wcplayoff", "1&3&0&0-4|1-5|2-6|3-7##");
+    const std::tuple<int, int, const char*> rounds[] = {
+        {1, 7, "2&3&0&0-4|1-5|2-6|3-7#0-1|2-3#"},
+        {2, 2, "3&3&0&0-4|1-5|2-6|3-7#0-1|2-3#0-3"},
+    };
+    for (const auto& [stage, opponent, after] : rounds) {
+        EXPECT_EQ(WorldCup::stage(), stage);
+        EXPECT_EQ(WorldCup::nextOpponent(), opponent);
+        EXPECT_EQ(WorldCup::UpdateWorldCupTournamentData(aWin(), ""), Standing::StillIn);
+        EXPECT_EQ(stored("wcplayoff"), after);
+    }
+    EXPECT_EQ(WorldCup::nextOpponent(), 0);
     EXPECT_EQ(WorldCup::UpdateWorldCupTournamentData(aWin(), ""), Standing::Champion);
     EXPECT_FALSE(preferences().hasKey("wcplayoff"));
-    GameController::worldCup.WCTournamentStage = 2;
+
+    preferences().setString("wcplayoff", "2&3&0&0-4|1-5|2-6|3-7#0-1|2-3#");
     EXPECT_EQ(WorldCup::UpdateWorldCupTournamentData(aLoss(), ""), Standing::KnockedOut);
+    EXPECT_THAT(preferences().all(), testing::IsEmpty());
+}
+
+TEST_F(Tournament, AWorldCupOfTheShippedTeamsGoesFromItsGroupsToItsFinalOneWinAMatch) {
+    GameController::setup.PlayModeSelected = PlayMode::WorldCup;
+    ASSERT_TRUE(GUIDelta::GetWorldCupTeams());
+    std::vector<std::string> path;
+    std::set<int> opponents;
+    Settlement settled;
+    do {
+        GameController::setup.opponentTeamIndex = WorldCup::nextOpponent();
+        opponents.insert(GameController::setup.opponentTeamIndex);
+        GameController::myTeam().currentMatchScores = 120;
+        GameController::opponentTeam().currentMatchScores = 80;
+        settled = settleMatch(0, 1);
+        path.push_back(fmt::format("{} {}", settled.match.stage, settled.nextPage.value_or("over")));
+    } while (settled.standing == Standing::StillIn && path.size() < 12);
+
+    EXPECT_EQ(settled.standing, Standing::Champion);
+    EXPECT_THAT(path, testing::ElementsAre("0 WCLeague", "0 WCLeague", "0 WCLeague", "0 WCLeague", "1 WCfixtures",
+                                           "2 WCfixtures", "3 over"));
+    EXPECT_FALSE(opponents.contains(GameController::setup.myTeamIndex));
+    EXPECT_THAT(preferences().all(), testing::Not(testing::Contains(testing::Key("wcplayoff"))));
 }
 
 TEST_F(Cups, TheT20CupFillsEachRoundAndEndsWithALoss) {

@@ -88,6 +88,22 @@ TEST_F(FullScreenAds, VideosComeFromMaxAndThenFromAdmob) {
     }
 }
 
+TEST_F(FullScreenAds, AnAdmobVideoThatFailsToShowSaysSoRewardsNothingAndCanBeAskedForAgain) {
+    settings.max.formats[AdFormatX::Rewarded] = Fill::NoFill;
+    settings.admob.formats[AdFormatX::Rewarded] = Fill::FailsToShow;
+    launchAndSettle();
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(askForVideo()) << press;
+        game.run(2);
+        EXPECT_FALSE(ads().isShowingRewarded());
+        EXPECT_EQ(count("admob show Rewarded"), press);
+        EXPECT_EQ(device.toasts, std::vector<std::string>(static_cast<std::size_t>(press), "Video Ad not Available!"));
+    }
+    // A network that reported a reward for it after all would find none to give.
+    ads().InvokeReward();
+    EXPECT_EQ(rewards, 0);
+}
+
 TEST_F(FullScreenAds, ARefusedVideoSaysWhyExceptForADoublePress) {
     settings.max.formats[AdFormatX::Rewarded] = settings.admob.formats[AdFormatX::Rewarded] = Fill::NoFill;
     launchAndSettle();
@@ -229,6 +245,28 @@ TEST_F(FullScreenAds, AnAppOpenAdShowsOnArrivalFromTheSecondRunUnlessThePlayerIs
         game.tap(Vec2{5, 5});
         game.run(32);
         EXPECT_EQ(closeAd(), shown) << touchAt;
+    }
+}
+
+TEST_F(FullScreenAds, TwoAppOpenRequestsInOneStepShowOneAd) {
+    for (const Fill fill : {Fill::Fills, Fill::FailsToShow}) {
+        for (const bool fromAdmob : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{} from {}", fill == Fill::Fills ? "fills" : "fails", fromAdmob ? "AdMob" : "MAX"));
+            game.platform.store.values.clear();
+            settings.max.formats[AdFormatX::AppOpen] = settings.admob.formats[AdFormatX::AppOpen] = fill;
+            settings.remote["AdsSettings"] = fmt::format(R"({{"UseAdmobAppopen":{}}})", fromAdmob);
+            launchAndSettle();
+            tap("BannerShow");
+            ads().ShowAppOpen();
+            ads().ShowAppOpen();
+            game.step(3);
+            EXPECT_EQ(count(fromAdmob ? "admob show AppOpen" : "max show AppOpen"), 1);
+            EXPECT_EQ(canPress("HouseBanner"), fill == Fill::FailsToShow);
+            if (fill == Fill::Fills) {
+                EXPECT_TRUE(closeAd());
+            }
+        }
     }
 }
 

@@ -49,6 +49,31 @@ TEST_F(StartUp, AdmobFollowsMaxByHalfASecondAndEachStartsOnce) {
     EXPECT_EQ(count("admob start"), 1);
 }
 
+TEST_F(StartUp, AMaxThatNeverStartsLeavesTheVideosAndTheBannerToAdmob) {
+    settings.max.starts = false;
+    launchAndAccept();
+    ASSERT_TRUE(game.runUntil([&] { return count("admob start") > 0; }, 15));
+    game.run(2);
+    tap("BannerShow");
+    EXPECT_TRUE(canPress("HouseBanner"));
+    int rewards = 0;
+    ASSERT_TRUE(ads().ShowRewarded([&rewards] { ++rewards; }));
+    game.run(HouseAds::kVideoSeconds + 1);
+    EXPECT_EQ(count("admob show Rewarded"), 1);
+    EXPECT_EQ(rewards, 1);
+    game.run(40);
+    EXPECT_EQ(count("admob start"), 1);
+}
+
+TEST_F(StartUp, ABannerAskedForBeforeAdmobIsReadyComesOnceItIs) {
+    launchAndAccept();
+    ads().ShowBanner();
+    EXPECT_EQ(count("admob start"), 0);
+    game.run(6);
+    EXPECT_EQ(count("admob load Banner"), 1);
+    EXPECT_TRUE(ads().BannerStatus());
+}
+
 TEST(Consent, TheFormHoldsTheGameAndItsAnswerReachesEveryService) {
     for (const bool agree : {true, false}) {
         ServicesRig rig;

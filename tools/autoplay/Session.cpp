@@ -36,14 +36,15 @@ std::string describeGame() {
 
 }  // namespace
 
-Session::Session(std::uint64_t seed, PreferenceStore* store, AudioBackend* audio)
+Session::Session(std::uint64_t seed, PreferenceStore* store, AudioBackend* audio,
+                 const platform::ServiceSettings& services)
     : seed_(seed),
       log_([this](LogLevel level, std::string_view line) {
           if (level == LogLevel::Error && !firstError_) firstError_ = line;
           if (level == LogLevel::Warning) fmt::print(stderr, "warning: {}\n", line);
       }),
       game_({platform_.device, store ? *store : platform_.store, platform_.resources, audio ? *audio : platform_.audio},
-            seed) {}
+            seed, {.settings = services}) {}
 
 void Session::step() {
     try {

@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/services/ServiceSettings.h"
 
 namespace cricket::autoplay {
 
@@ -23,7 +24,8 @@ class Session {
 public:
     /// `store` and `audio` must outlive the session. Without a store, the profile starts empty and ends with it;
     /// without a mixer, the game is silent.
-    explicit Session(std::uint64_t seed, PreferenceStore* store = nullptr, AudioBackend* audio = nullptr);
+    explicit Session(std::uint64_t seed, PreferenceStore* store = nullptr, AudioBackend* audio = nullptr,
+                     const platform::ServiceSettings& services = {});
 
     std::uint64_t seed() const { return seed_; }
     Game& game() { return game_; }

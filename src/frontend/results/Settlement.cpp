@@ -18,7 +18,7 @@ MatchStage SetStage() {
     const LeagueProgress& league = GameController::league;
     switch (mode) {
         case PlayMode::T20Cup: return {mode, GameController::cup.TournamentStage};
-        case PlayMode::WorldCup: return {mode, GameController::worldCup.WCTournamentStage};
+        case PlayMode::WorldCup: return {mode, WorldCup::stage()};
         case PlayMode::PremierLeague: {
             const int stage = league.PremierLeagueTournamentStage;
             return {mode, stage, stage == Bracket::kFirstStage ? league.PremierLeagueMatchIndex : 0};
@@ -37,17 +37,16 @@ Standing advanceTournament(const MatchOutcome& outcome) {
     }
 }
 
-/// Here, unlike in the tournament's progress, a tie is not a win.
+/// The page follows the bracket: wherever the tournament has kept the user in, a tie or a lost qualifier 1 as much
+/// as a win, play goes on at his next match.
 std::optional<std::string_view> DecidePageToShow(const Settlement& settled) {
-    const auto& [mode, stage, playOff] = settled.match;
+    const PlayMode mode = settled.match.mode;
     if (mode == PlayMode::QuickPlay) return screen::kQuickPlay;
     if (!isTournament(mode)) return screen::kLandingPage;
-    if (settled.match.isFinal() || settled.standing == Standing::KnockedOut) return std::nullopt;
+    if (settled.match.isFinal() || settled.standing != Standing::StillIn) return std::nullopt;
 
     const bool league = mode == PlayMode::PremierLeague;
-    if (stage == 0 && mode != PlayMode::T20Cup) return league ? screen::kLeague : screen::kWorldCupGroups;
-    const bool secondChance = league && stage == Bracket::kFirstStage && playOff == 0;
-    if (!settled.outcome.won() && !secondChance) return std::nullopt;
+    if (settled.match.stage == 0 && mode != PlayMode::T20Cup) return league ? screen::kLeague : screen::kWorldCupGroups;
     if (league) return screen::kPlayOffs;
     return mode == PlayMode::T20Cup ? screen::kCupFixtures : screen::kWorldCupKnockouts;
 }

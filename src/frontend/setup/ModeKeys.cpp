@@ -58,16 +58,17 @@ std::span<const int> oversPackages(PlayMode mode) {
 
 int storedOversIndex(PlayMode mode) {
     const std::string_view key = keysOf(mode).overs;
-    if (!preferences().hasKey(key)) return 0;
+    const std::span<const int> offered = oversPackages(mode);
+    // A length never chosen is played, and charged, as the shortest on offer, the same as a damaged one.
+    const int shortest = offered.empty() ? 0 : offered.front();
+    if (!preferences().hasKey(key)) return shortest;
 
     const int index = preferences().getInt(key, -1);
-    const std::span<const int> offered = oversPackages(mode);
     const bool sound = offered.empty() ? index >= 0 && index < std::ssize(GameController::Overs)
                                        : std::ranges::find(offered, index) != offered.end();
     if (sound) return index;
 
     setAsideDamaged(key);
-    const int shortest = offered.empty() ? 0 : offered.front();
     preferences().setInt(key, shortest);
     return shortest;
 }

@@ -36,8 +36,8 @@ std::string_view titleOf(PlayMode mode);
 /// The match lengths that the overs page offers, as indices in `GameController::Overs`.
 std::span<const int> oversPackages(PlayMode mode);
 
-/// The length last chosen in a mode; 0 before any choice. A length that the mode doesn't offer is set aside for its
-/// shortest.
+/// The length last chosen in a mode. Before any choice it is the shortest on offer, and a length that the mode doesn't
+/// offer is set aside for it.
 int storedOversIndex(PlayMode mode);
 
 }  // namespace cricket

@@ -36,6 +36,7 @@ MatchOutcome::Margin MatchOutcome::margin(int wicketsInAnInnings) const {
 }
 
 std::string MatchOutcome::resultText(const std::string& opponentAbbreviation) const {
+    if (tied()) return std::string{kTiedText};
     const auto [count, inRuns] = margin();
     if (!lost() && count == 0) return "You WON by Net Run Rate";
     return fmt::format("{} WON by {} {}.", lost() ? opponentAbbreviation : "You", count, inRuns ? "runs" : "wickets");

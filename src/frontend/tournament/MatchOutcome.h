@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace cricket {
 
@@ -23,6 +24,8 @@ struct MatchOutcome {
     };
 
     static constexpr int kAllOut = 10;
+    /// A tie's line on the cards of the league and the world cup.
+    static constexpr std::string_view kTiedText = "MATCH  TIED";
 
     Total mine;
     Total theirs;
@@ -36,10 +39,10 @@ struct MatchOutcome {
     bool lost() const { return mine.runs < theirs.runs; }
     bool tied() const { return mine.runs == theirs.runs; }
 
-    // In a tournament's progress, a tie goes to the user.
+    // In a knockout match a tie takes the user on.
     int teamWon() const { return lost() ? theirs.team : mine.team; }
     Margin margin(int wicketsInAnInnings = kAllOut) const;
-    /// The line on a fixture's card: "You WON by 12 runs.", "KES WON by 3 wickets."
+    /// The line on a fixture's card: "You WON by 12 runs.", "KES WON by 3 wickets.", or `kTiedText`.
     std::string resultText(const std::string& opponentAbbreviation) const;
 
     /// For the net run rate: a side that was bowled out counts as having used all its overs.

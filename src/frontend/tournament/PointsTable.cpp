@@ -135,6 +135,11 @@ void PointsTable::bookWin(int winner, int loser) {
     addResult(rowOf(loser), &TableRow::lost);
 }
 
+void PointsTable::bookTie(int team, int otherTeam) {
+    addResult(rowOf(team), &TableRow::tied);
+    addResult(rowOf(otherTeam), &TableRow::tied);
+}
+
 std::vector<int> PointsTable::SortPointsTable() const {
     const auto standing = [this](int team) { return std::pair{row(team).points, *rateValue(row(team).netRunRate)}; };
     std::vector<int> order(rows_.size());

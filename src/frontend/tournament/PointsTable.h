@@ -50,8 +50,9 @@ public:
 
     /// Books one match: points for the higher score, and both net run rates.
     void SavePlayerDetails(const TeamInnings& a, const TeamInnings& b);
-    /// Books a match of which only the winner is known.
+    /// Book a match of which only the result is known.
     void bookWin(int winner, int loser);
+    void bookTie(int team, int otherTeam);
 
     /// The teams from the top down: by points, then by net run rate, then by index.
     std::vector<int> SortPointsTable() const;

@@ -10,10 +10,10 @@
 namespace cricket {
 
 RoundRobin::RoundRobin(const Format& format, int myTeam)
-    : format_(&format),
-      fixtures_(parseSchedule(format.schedule)),
-      record_{.myTeam = myTeam},
-      table_(format.teamCount) {}
+    : format_(&format), fixtures_(parseSchedule(format.schedule)), record_{.myTeam = myTeam}, table_(format.teamCount) {
+    std::erase_if(fixtures_,
+                  [&format](Fixture fixture) { return std::max(fixture.first, fixture.second) >= format.teamCount; });
+}
 
 Damage RoundRobin::load(const FixtureSimulator& simulator) {
     if (!preferences().hasKey(format_->recordKey)) return Damage::None;
@@ -54,8 +54,12 @@ void RoundRobin::rebuildTable(const FixtureSimulator& simulator) {
     for (const SeasonRecord::Match& match : record_.matches) {
         playOtherFixtures(simulator);
         const Fixture fixture = fixtures_[static_cast<std::size_t>(nextFixture())];
-        const int winner = fixture.involves(match.winner) ? match.winner : record_.myTeam;
-        table_.bookWin(winner, fixture.opponentOf(winner));
+        if (match.winner == SeasonRecord::kNoWinner) {
+            table_.bookTie(fixture.first, fixture.second);
+        } else {
+            const int winner = fixture.involves(match.winner) ? match.winner : record_.myTeam;
+            table_.bookWin(winner, fixture.opponentOf(winner));
+        }
     }
     playOtherFixtures(simulator);
 }
@@ -95,7 +99,8 @@ void RoundRobin::bookMyMatch(const MatchOutcome& outcome, std::string result, co
         return TeamInnings{side.team, side.runs, outcome.oversFaced(side)};
     };
     table_.SavePlayerDetails(inningsOf(outcome.mine), inningsOf(outcome.theirs));
-    record_.matches.push_back({outcome.teamWon(), std::move(result)});
+    // A round robin's tie is a point each, not the user's win.
+    record_.matches.push_back({outcome.tied() ? SeasonRecord::kNoWinner : outcome.teamWon(), std::move(result)});
     if (finished()) playOtherFixtures(simulator);
 }
 

@@ -28,7 +28,8 @@ public:
         std::string_view nextFixtureKey;
     };
 
-    /// Before the first ball. `format` must outlive it.
+    /// Before the first ball, over the fixtures of the schedule between teams below `teamCount`. `format` must
+    /// outlive it.
     RoundRobin(const Format& format, int myTeam);
 
     /// Takes up whatever is stored. A damaged record is set aside and leaves the season at its start; a damaged table

@@ -11,6 +11,8 @@ namespace {
 /// Game seconds, which stand still while the player reads the form.
 constexpr float kConsentPatienceSeconds = 30;
 constexpr float kAdmobAfterMaxSeconds = 0.5F;
+/// Real seconds: a MAX that has not started by then is taken as one that never will, and AdMob serves alone.
+constexpr float kMaxPatienceSeconds = 10;
 constexpr int kSmallestDeviceForMaxMegabytes = 2048;
 
 }  // namespace
@@ -58,6 +60,7 @@ void AdStack::InitializeMax() {
     const bool small = device().info().memoryMegabytes < kSmallestDeviceForMaxMegabytes;
     if (!small || !remote.adsSettings().DisableMaxOn2GBDevices) {
         Applovin.Initialize();
+        invoker.InvokeDelayed([this] { InitializeAdmob(); }, kMaxPatienceSeconds, true);
         return;
     }
     analytics.UpdateConsentStatus();
@@ -66,6 +69,7 @@ void AdStack::InitializeMax() {
 }
 
 void AdStack::InitializeAdmob() {
+    if (std::exchange(admobStarting_, true)) return;
     const AdsRemoteSettings& settings = remote.adsSettings();
     UseAdmobAppopen = settings.UseAdmobAppopen;
     (UseAdmobAppopen ? setup.MaxAppopen : setup.AppOpenID).clear();

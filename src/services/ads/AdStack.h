@@ -15,8 +15,9 @@ namespace cricket {
 
 class TarvikAdManager;
 
-/// Everything behind the ad manager, and the order in which it starts: analytics, consent, MAX, AdMob. The parts live
-/// and die together, which is what lets their queued and delayed work refer to one another.
+/// Everything behind the ad manager, and the order in which it starts: analytics, consent, MAX, AdMob (which doesn't
+/// wait for ever on a MAX that fails to start). The parts live and die together, which is what lets their queued and
+/// delayed work refer to one another.
 class AdStack {
 public:
     AdStack(TarvikAdManager& manager, Sdks& sdks, AdSetup setup);
@@ -52,6 +53,8 @@ private:
     void InitializeAdmob();
 
     Stage stage_ = Stage::Idle;
+    /// AdMob starts once, after MAX or without it.
+    bool admobStarting_ = false;
     /// The remote setting as it was when AdMob's turn came, so that a late fetch can't change networks midway.
     bool UseAdmobAppopen;
 };

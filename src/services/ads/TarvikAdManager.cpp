@@ -21,6 +21,7 @@ constexpr float kMaxOpeningSeconds = 0.25F;
 constexpr float kAdmobOpeningSeconds = 0.5F;
 constexpr int kTabletBannerHeight = 140;
 constexpr int kPhoneBannerHeight = 100;
+constexpr std::string_view kNoVideo = "Video Ad not Available!";
 
 Handle<TarvikAdManager> liveManager;
 
@@ -127,7 +128,7 @@ bool TarvikAdManager::ShowRewarded(Action UserReward) {
     pacing_.ExtendRewardedTime();
     AdNetworkBase* network = networkWithVideo(true);
     if (!network) {
-        MobileToast::Show("Video Ad not Available!", false);
+        MobileToast::Show(kNoVideo, false);
         return false;
     }
     showingRewarded_ = true;
@@ -137,7 +138,16 @@ bool TarvikAdManager::ShowRewarded(Action UserReward) {
 }
 
 void TarvikAdManager::InvokeReward() {
-    if (const Action reward = std::exchange(OnRewardComplete, {})) reward();
+    const Action reward = std::exchange(OnRewardComplete, {});
+    if (!reward) return;
+    ++rewardsPaid_;
+    reward();
+}
+
+void TarvikAdManager::onRewardedVideoFailed() {
+    OnRewardComplete = {};
+    showingRewarded_ = false;
+    MobileToast::Show(kNoVideo, false);
 }
 
 void TarvikAdManager::ShowAppOpen() {

@@ -42,6 +42,8 @@ public:
     bool HasRewarded();
     /// From a successful `ShowRewarded` until the video has gone and any reward has been given.
     bool isShowingRewarded() const { return showingRewarded_; }
+    /// Videos that have paid out since the start.
+    int rewardsPaid() const { return rewardsPaid_; }
 
     void ShowAppOpen();
     /// Has no effect before the consent flow has been through once.
@@ -82,6 +84,8 @@ public:
     AdStack& stack() { return *stack_; }
     void InvokeReward();
     void onRewardedVideoGone() { showingRewarded_ = false; }
+    /// A video that would not play earns nothing, and the player is told, as when there is none.
+    void onRewardedVideoFailed();
 
 private:
     void onCreate() override;
@@ -99,6 +103,7 @@ private:
     AdPacing pacing_;
     Action OnRewardComplete;
     bool showingRewarded_ = false;
+    int rewardsPaid_ = 0;
     bool BannerWasActive = false;
     bool MrecWasActive = false;
 };

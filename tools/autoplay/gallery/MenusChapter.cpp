@@ -82,7 +82,7 @@ public:
         visit({"league", "overs0"}, "league-overs");
         visit({"oversNext"}, "league-team");
         tap("teamNext");
-        bookLeagueMatches({-9, 24, 5, 31});
+        bookLeagueMatches({-9, 24, 5, 0});
         look("league");
         visit({"openPointsTable"}, "points-table");
         tap("pointsTableBack");
@@ -114,22 +114,36 @@ public:
         tap("popupButton1");
     }
 
+    /// A tied eliminator still takes the user on to qualifier 2.
+    void tiedPlayOff() {
+        profile.values["PremierLeaguePlayOff"] = "1&8&0&6-2|8-4##";
+        launch();
+        tap({"league", "playOffPlay", "elevenContinue"});
+        playToResult(std::nullopt);
+        look("result-tied-play-off");
+    }
+
     void finals() {
         for (const Side winner : {Side::User, Side::Computer}) {
             profile.values["PremierLeaguePlayOff"] = "3&0&0&1-2|0-3#2-0#1-0";
             launch();
             visit({"league"}, "play-offs-final");
             tap({"playOffPlay", "elevenContinue"});
-            tossAndStart();
-            dictateMatch(winner);
-            tap("summaryNext");
-            await("result");
+            playToResult(winner);
             look(winner == Side::User ? "result-champions" : "result-runners-up");
         }
         visit({"resultExit"}, "knocked-out");
     }
 
 private:
+    /// From the toss to the result popup.
+    void playToResult(std::optional<Side> winner) {
+        tossAndStart();
+        dictateMatch(winner);
+        tap("summaryNext");
+        await("result");
+    }
+
     void look(std::string_view name, double afterSeconds = kSettleSeconds) {
         run(afterSeconds);
         gallery_.shoot(name);
@@ -166,10 +180,7 @@ private:
 
     void leagueMatch() {
         tap({"leaguePlay", "elevenContinue", "feeConfirm"});
-        tossAndStart();
-        dictateMatch(Side::User);
-        tap("summaryNext");
-        await("result");
+        playToResult(Side::User);
         look("result-next-match");
         tap("resultPlayOn");
         await("leaguePage");
@@ -205,6 +216,7 @@ void pictureMenus(Gallery& gallery) {
     tour.quickPlay();
     tour.leagueStage();
     tour.damagedSave();
+    tour.tiedPlayOff();
     tour.finals();
 }
 

@@ -6,6 +6,7 @@
 
 #include "autoplay/Session.h"
 #include "autoplay/league/MenuPlayer.h"
+#include "autoplay/league/VideoLog.h"
 #include "autoplay/match/MatchLog.h"
 #include "autoplay/player/MatchPlayer.h"
 #include "data/GameController.h"
@@ -73,11 +74,12 @@ private:
 }  // namespace
 
 void playLeague(const LeagueOptions& options, PreferenceStore* profile, const LineSink& sink) {
-    Session session{options.seed, profile};
+    Session session{options.seed, profile, nullptr, options.services};
     MatchLog matches{session, sink};
     LeagueLog league{session};
     MatchPlayer onTheField{options.player, options.seed};
     MenuPlayer inTheMenus{onTheField.hands(), options.overs, options.player.chaos, options.seed};
+    VideoLog videos{onTheField.hands(), sink};
 
     session.game().start();
     while (!league.over()) {
@@ -86,6 +88,7 @@ void playLeague(const LeagueOptions& options, PreferenceStore* profile, const Li
         session.step();
         matches.update();
         league.update();
+        videos.update();
     }
     sink(league.line());
 }
@@ -93,7 +96,9 @@ void playLeague(const LeagueOptions& options, PreferenceStore* profile, const Li
 void playLeagueIn(const std::string& folder, const LeagueOptions& options, const LineSink& sink) {
     const platform::ProfileLock lock{folder};
     platform::SqliteStore store{platform::progressFileIn(folder)};
-    playLeague(options, &store, sink);
+    LeagueOptions inFolder = options;
+    inFolder.services = platform::ServiceSettings::load(folder);
+    playLeague(inFolder, &store, sink);
 }
 
 }  // namespace cricket::autoplay

@@ -26,6 +26,7 @@ bool Hands::press(const Button& button) {
     } else {
         return false;
     }
+    lastPressed_ = button.name;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <string_view>
 
 #include "autoplay/player/PlayerOptions.h"
@@ -26,6 +27,8 @@ public:
     /// False when a person couldn't press a button of that name now, or it has no key and these hands are on keys.
     bool press(std::string_view buttonName);
     bool press(const Button& button);
+    /// The name of the button pressed last.
+    const std::string& lastPressed() const { return lastPressed_; }
     /// On the picture, clear of every control; on keys, S.
     void tapPicture();
 
@@ -45,6 +48,7 @@ public:
 private:
     InputKind kind_;
     std::deque<InputEvent> pending_;
+    std::string lastPressed_;
 };
 
 }  // namespace cricket::autoplay

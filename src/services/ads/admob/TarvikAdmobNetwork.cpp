@@ -19,6 +19,8 @@ void TarvikAdmobNetwork::HandleInitCompleteAction() {
     RequestAppOpenAd();
     DebugAds::Log(DebugTag::Admob, "Successfully initialized");
     initialized_ = true;
+    // A banner asked for while AdMob was starting.
+    if (banner.BannerStatus()) banner.ShowBanner();
 }
 
 bool TarvikAdmobNetwork::has(Slot& slot, bool doRequest) {
@@ -56,7 +58,11 @@ void TarvikAdmobNetwork::ShowRewardedAd() {
         stack_.manager.onRewardedVideoGone();
         request(rewardedAd);
     };
-    show(rewardedAd, {.failedToShow = stack_.Dispatcher.queued([this] { stack_.manager.onRewardedVideoGone(); }),
+    const auto onFailed = [this] {
+        stack_.manager.onRewardedVideoFailed();
+        request(rewardedAd);
+    };
+    show(rewardedAd, {.failedToShow = stack_.Dispatcher.queued(onFailed),
                       .rewarded = stack_.Dispatcher.queued([this] { stack_.manager.InvokeReward(); }),
                       .closed = stack_.Dispatcher.queued(onClosed)});
 }
@@ -85,10 +91,10 @@ void TarvikAdmobNetwork::ShowAppOpen() {
         RequestAppOpenAd();
         stack_.manager.ResumeAllBanners();
     };
+    // Taken at once, not when it opens: a second request in the same step would show a second ad.
+    showingAppOpen_ = true;
     stack_.manager.HideAllBanners();
-    show(appOpenAd, {.opened = stack_.Dispatcher.queued([this] { showingAppOpen_ = true; }),
-                     .failedToShow = stack_.Dispatcher.queued(onFailed),
-                     .closed = stack_.Dispatcher.queued(onClosed)});
+    show(appOpenAd, {.failedToShow = stack_.Dispatcher.queued(onFailed), .closed = stack_.Dispatcher.queued(onClosed)});
 }
 
 void TarvikAdmobNetwork::DestroyAppOpen() {
