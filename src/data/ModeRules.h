@@ -85,19 +85,25 @@ constexpr ModeRules tournament(PlayMode mode) {
     return rules;
 }
 
-/// The super over and the super chase.
-constexpr ModeRules challenge(PlayMode mode, int wickets) {
+/// The challenges and practice: one innings, of the user's side, with no toss to bat first and nobody to review.
+constexpr ModeRules oneInnings(PlayMode mode) {
     ModeRules rules = kLimitedOvers;
     rules.mode = mode;
     rules.innings = 1;
-    rules.wicketsPerInnings = wickets;
-    rules.hasPowerPlay = false;
-    rules.challenge = true;
     rules.hasToss = false;
     rules.hasIntro = false;
     rules.keepsReviews = false;
     rules.givesThinEdges = false;
     rules.hasOverSummaries = false;
+    return rules;
+}
+
+/// The super over and the super chase.
+constexpr ModeRules challenge(PlayMode mode, int wickets) {
+    ModeRules rules = oneInnings(mode);
+    rules.wicketsPerInnings = wickets;
+    rules.hasPowerPlay = false;
+    rules.challenge = true;
     return rules;
 }
 
@@ -108,21 +114,14 @@ constexpr ModeRules superChase() {
 }
 
 constexpr ModeRules practice() {
-    ModeRules rules = kLimitedOvers;
-    rules.mode = PlayMode::Practice;
-    rules.innings = 1;
+    ModeRules rules = oneInnings(PlayMode::Practice);
     rules.inningsEnds = false;
-    rules.hasToss = false;
-    rules.hasIntro = false;
     rules.netBowling = true;
     rules.hasThirdUmpire = false;
-    rules.keepsReviews = false;
-    rules.givesThinEdges = false;
     rules.celebrates = false;
     rules.offersRebowls = false;
     rules.canPause = false;
     rules.hasScorecards = false;
-    rules.hasOverSummaries = false;
     rules.savesMatch = false;
     rules.keepsRecords = false;
     return rules;
