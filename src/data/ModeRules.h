@@ -50,12 +50,14 @@ struct ModeRules {
 
 namespace mode_rules {
 
-constexpr int kWickets = kPlayersPerSide - 1;
+/// The last batsman has nobody left to bat with.
+constexpr int kAllOut = kPlayersPerSide - 1;
 constexpr int kSuperOverWickets = 2;
 
+/// Quick play, the one-day match: each row below is told by how it differs from this one.
 constexpr ModeRules kLimitedOvers{.mode = PlayMode::QuickPlay,
                                   .innings = 2,
-                                  .wicketsPerInnings = kWickets,
+                                  .wicketsPerInnings = kAllOut,
                                   .inningsEnds = true,
                                   .limitedOvers = true,
                                   .hasPowerPlay = true,
@@ -108,7 +110,7 @@ constexpr ModeRules challenge(PlayMode mode, int wickets) {
 }
 
 constexpr ModeRules superChase() {
-    ModeRules rules = challenge(PlayMode::SuperChase, kWickets);
+    ModeRules rules = challenge(PlayMode::SuperChase, kAllOut);
     rules.chasesAGivenTarget = true;
     return rules;
 }
@@ -142,6 +144,7 @@ constexpr ModeRules testMatch() {
 
 }  // namespace mode_rules
 
+/// Indexed by the mode's number: read it through `modeRules`.
 constexpr std::array kModeRules{mode_rules::kLimitedOvers,
                                 mode_rules::tournament(PlayMode::T20Cup),
                                 mode_rules::tournament(PlayMode::PremierLeague),
