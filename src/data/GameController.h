@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/MatchTerms.h"
+#include "data/ModeRules.h"
 #include "data/state/MatchState.h"
 #include "data/state/TournamentState.h"
 #include "data/state/UserState.h"
@@ -49,6 +50,7 @@ struct GameController {
 
     static PlayMode mode() { return setup.PlayModeSelected; }
     static bool inMode(PlayMode wanted) { return mode() == wanted; }
+    static const ModeRules& rules() { return modeRules(mode()); }
     static int selectedOvers() { return Overs.at(static_cast<std::size_t>(setup.oversSelectedIndex)); }
 
     // These throw `std::out_of_range` when the index names no record, as before the teams are loaded.

@@ -13,7 +13,7 @@ enum class PlayMode {
     WorldCup = 3,
     SuperOver = 4,
     SuperChase = 5,
-    Practice = 6,  ///< The user bats on and on: no save, no scorecards, no end of innings.
+    Practice = 6,  ///< The user bats on and on, as at the nets.
     TestMatch = 7,
 };
 

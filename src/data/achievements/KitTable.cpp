@@ -15,7 +15,7 @@ std::string_view KitTable::KitName(int index) {
 }
 
 void KitTable::SetKitValues(int index) {
-    if (GameController::inMode(PlayMode::Practice)) return;
+    if (!GameController::rules().keepsRecords) return;
     preferences().setInt(KitName(index), addToCount(preferences().getInt(KitName(index), 0), 1));
 }
 

@@ -14,7 +14,7 @@ SavedTrajectory AutoSave::trajectory;
 CarriedValues AutoSave::carried;
 
 void AutoSave::SaveInGameMatch() {
-    if (GameController::inMode(PlayMode::Practice)) return;
+    if (!GameController::rules().savesMatch) return;
     preferences().deleteKey(modeKey("Refund"));
     WriteFile(writeSavedMatch(SavedMatch::capture()));
 }
@@ -24,7 +24,7 @@ bool AutoSave::LoadGame() {
 }
 
 bool AutoSave::ParseSavedMatch(std::string_view result) {
-    if (GameController::inMode(PlayMode::Practice)) return true;
+    if (!GameController::rules().savesMatch) return true;
     try {
         readSavedMatch(result, SavedMatch::capture()).restore();
         return true;

@@ -28,6 +28,7 @@ public:
 
 private:
     bool inMode(PlayMode mode) const { return state_.setup.PlayModeSelected == mode; }
+    const ModeRules& rules() const { return modeRules(state_.setup.PlayModeSelected); }
 
     void bothSides(void (Format::*describe)(TeamInfo&, Side)) {
         const auto team = [&](int index) -> TeamInfo& { return state_.teams.at(static_cast<std::size_t>(index)); };
@@ -129,7 +130,7 @@ private:
         archive_.element("currentMatchWide", team.currentMatchWideBall);
         bool hasReviews = true;
         archive_.optionalElement(side == Side::User ? "myteamDRS" : "oppteamDRS", team.noofDRSLeft, hasReviews);
-        if (!inMode(PlayMode::TestMatch)) return;
+        if (!rules().eachSideBatsTwice()) return;
 
         archive_.element("currentMatchWickets1", team.TMcurrentMatchWickets1);
         archive_.element("currentMatchWickets2", team.TMcurrentMatchWickets2);
@@ -148,7 +149,7 @@ private:
             archive_.role("isKeeper", index, team.KeeperIndex, player.isKeeper);
             archive_.role("isCaptain", index, team.CaptainIndex, player.isCaptain);
             playerFigures(player);
-            if (inMode(PlayMode::TestMatch)) playerTestFigures(player);
+            if (rules().eachSideBatsTwice()) playerTestFigures(player);
         });
     }
 

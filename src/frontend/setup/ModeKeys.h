@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/MatchTerms.h"
+#include "data/ModeRules.h"
 
 namespace cricket {
 
@@ -22,12 +23,12 @@ void setFlag(std::string_view key, bool value);
 
 /// In a tournament the fixtures choose the opponent.
 constexpr bool isTournament(PlayMode mode) {
-    return mode == PlayMode::T20Cup || mode == PlayMode::PremierLeague || mode == PlayMode::WorldCup;
+    return modeRules(mode).tournament;
 }
 
 /// The challenges and practice have no toss, and only the user's eleven matters.
 constexpr bool hasToss(PlayMode mode) {
-    return isTournament(mode) || mode == PlayMode::QuickPlay || mode == PlayMode::TestMatch;
+    return modeRules(mode).hasToss;
 }
 
 /// The heading of the mode's pages.

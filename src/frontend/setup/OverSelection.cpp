@@ -29,7 +29,7 @@ void OverSelection::ShowMe() {
     MainPage::instance()->Hideme();
     widgets_.NextButton.hide();
     CheckForMode();
-    widgets_.Holder.setVisible(!GameController::inMode(PlayMode::TestMatch));
+    widgets_.Holder.setVisible(GameController::rules().limitedOvers);
     RatePrompt::showIfDue();
 }
 

@@ -21,7 +21,7 @@ bool exists(std::optional<int> team) {
 }
 
 bool canPlay(int team) {
-    if (!GameController::inMode(PlayMode::TestMatch)) return true;
+    if (!GameController::rules().teamsNeedTestStatus) return true;
     return std::ranges::count(kWithoutTestStatus, toUpper(GameController::team(team).abbrevation)) == 0;
 }
 

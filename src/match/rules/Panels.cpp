@@ -34,7 +34,7 @@ void refreshScore(MatchStatus& status) {
     status.ScoreStr = fmt::format("{}-{}", inningsRuns(), inningsWickets());
     status.ExtraStr = fmt::format("EXTRAS {}", team.currentMatchExtras);
     status.OversStr = oversText(team.currentMatchBalls);
-    if (!GameController::inMode(PlayMode::Practice)) {
+    if (GameController::rules().inningsEnds) {
         status.OversStr += fmt::format("({})", GameController::match.totalOvers);
     }
     refreshRates();

@@ -46,7 +46,7 @@ std::vector<int> FilterCheckFieldList(const std::vector<int>& layouts, std::size
 }
 
 std::vector<int> bestLayoutsAgainst(std::vector<std::size_t> sectors) {
-    const bool closed = GameController::match.PowerPlay || GameController::inMode(PlayMode::TestMatch);
+    const bool closed = GameController::match.PowerPlay || !GameController::rules().limitedOvers;
     const std::size_t outfielders = closed ? 2 : 5;
     std::vector<int> layouts(closed ? kClosedFieldCount : kFieldLayoutCount - kClosedFieldCount);
     std::iota(layouts.begin(), layouts.end(), closed ? 1 : kClosedFieldCount + 1);

@@ -78,7 +78,7 @@ void MatchController::BowlNextBall(Side batting, Side bowling) {
     matchup.currentBowlerHand = GameController::delivery.BowlerHand;
     matchup.fieldRestriction = GameController::match.PowerPlay;
     cast_->bowlerChoice.choose(matchup);
-    if (!GameController::inMode(PlayMode::Practice)) {
+    if (!GameController::rules().netBowling) {
         if (!matchup.userBowls()) cast_->bowlersMark.LookToChangeBowlerSideInBetweenTheOver();
     } else if (matchup.userBats()) {
         matchup.bowlerSide = matchup.currentBatsmanHand == Hand::Left ? StumpSide::Right : StumpSide::Left;

@@ -46,13 +46,13 @@ void BattingScorecard::Hide(bool hidden) {
         return;
     }
     NavigationBack::instance()->deviceBack = nullptr;
-    if (!GameController::inMode(PlayMode::Practice)) open();
+    if (GameController::rules().hasScorecards) open();
 }
 
 void BattingScorecard::open() {
     GameController::menu.pageName = "battingSC";
-    const bool testMatch = GameController::inMode(PlayMode::TestMatch);
-    const bool challenge = GameController::inMode(PlayMode::SuperOver) || GameController::inMode(PlayMode::SuperChase);
+    const bool testMatch = GameController::rules().eachSideBatsTwice();
+    const bool challenge = GameController::rules().challenge;
     widgets_.frame.opponentBlock.setVisible(!testMatch && !challenge);
     widgets_.SelectedInningsText.setVisible(testMatch);
     widgets_.frame.open();

@@ -184,7 +184,7 @@ BowlingAttack BowlingScorecard::attack() const {
     BowlingAttack fielding{.lastBowler = lastBowlerIndex,
                            .oversInInnings = GameController::selectedOvers(),
                            .oversChoice = GameController::setup.oversSelectedIndex,
-                           .quotaApplies = !GameController::inMode(PlayMode::TestMatch)};
+                           .quotaApplies = GameController::rules().limitedOvers};
     for (int player : BowlersIndexArray) {
         fielding.ballsBowled.push_back(GameController::bowlingTeam().player(player).BowlerList.BallsBowled);
     }

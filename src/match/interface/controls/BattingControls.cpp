@@ -79,7 +79,7 @@ void BattingControls::EnableShot(bool enabled) {
 }
 
 void BattingControls::LoftMeterFill(int batsmanID) {
-    const bool rationed = GameController::inMode(PlayMode::TestMatch) && !MatchController::instance()->lineFreeHit();
+    const bool rationed = GameController::rules().rationsLofts && !MatchController::instance()->lineFreeHit();
     widgets_.LoftMeter.setVisible(rationed);
     if (!rationed) {
         widgets_.LoftBtn.setInteractable(true);

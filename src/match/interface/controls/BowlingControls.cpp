@@ -53,7 +53,7 @@ BowlingControls::BowlingControls(Widgets widgets) : widgets_(std::move(widgets))
 }
 
 void BowlingControls::Hide(bool hidden) {
-    widgets_.controls.setVisible(!hidden && !GameController::inMode(PlayMode::Practice));
+    widgets_.controls.setVisible(!hidden && !GameController::rules().netBowling);
 }
 
 void BowlingControls::ActivateBowlingControls() {
@@ -89,7 +89,7 @@ void BowlingControls::bowlForComputer() {
     Random& random = playRandom();
     if (random.chance(kComputerSwingChance)) showSwing(random.range(0, kSwingCodes));
 
-    if (random.chance(kComputerNoBallChance) && !GameController::inMode(PlayMode::Practice)) {
+    if (random.chance(kComputerNoBallChance) && !GameController::rules().netBowling) {
         setReading(random.uniform(kComputerFastestFair, kComputerFastest));
         MatchController::instance()->computerCanNowBowlNoBall();
     } else {

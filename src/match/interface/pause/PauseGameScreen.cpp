@@ -56,7 +56,7 @@ void PauseGameScreen::open() {
     BowlingControls::instance()->Hide(true);
 
     const bool lastTestInnings = GameController::match.currentInnings == kTestInningsCount - 1;
-    widgets_.declareBtn.setVisible(GameController::inMode(PlayMode::TestMatch) && GameController::userBats() &&
+    widgets_.declareBtn.setVisible(GameController::rules().eachSideBatsTwice() && GameController::userBats() &&
                                    !lastTestInnings);
     widgets_.battingScoreCard.setVisible(!inSuperOver(SuperOverSide::Bowl));
     widgets_.bowlingScoreCard.setVisible(!inSuperOver(SuperOverSide::Bat) &&
@@ -80,7 +80,7 @@ void PauseGameScreen::UpdateGamePause() {
     widgets_.NeedText1.setText(batting);
     widgets_.NeedText2.setText(fmt::format(" NEED {} FROM {} BALLS", runsNeeded(), ballsLeft()));
 
-    const bool challenge = GameController::inMode(PlayMode::SuperOver) || GameController::inMode(PlayMode::SuperChase);
+    const bool challenge = GameController::rules().challenge;
     widgets_.noteText.setVisible(MatchController::instance()->ballReleased() && !challenge);
 }
 

@@ -49,7 +49,7 @@ void ScoreBoard::onCreate() {
 void ScoreBoard::Hide(bool hidden) {
     if (hidden) {
         BattingControls::instance()->showTimingMeter(false);
-        if (!GameController::inMode(PlayMode::Practice)) device().keepScreenAwake(false);
+        if (GameController::rules().canPause) device().keepScreenAwake(false);
     } else {
         NavigationBack::enterPage("Ground", [this] { pauseGame(); });
         device().keepScreenAwake(true);
@@ -72,7 +72,7 @@ bool ScoreBoard::isShown() const {
 
 void ScoreBoard::HidePause(bool hidden) {
     // Practice can't be paused, and a button that does nothing is worse than none.
-    widgets_.pauseBtn.setVisible(!hidden && !GameController::inMode(PlayMode::Practice));
+    widgets_.pauseBtn.setVisible(!hidden && GameController::rules().canPause);
 }
 
 void ScoreBoard::enablePause(bool enabled) {
@@ -124,7 +124,7 @@ void ScoreBoard::BowlerToBatsman() {
 }
 
 void ScoreBoard::TargetToWin() {
-    if (GameController::inMode(PlayMode::TestMatch)) return;
+    if (!GameController::rules().limitedOvers) return;
     UpdateStripText(fmt::format("Need {} from {} balls", runsNeeded(), ballsLeft()));
 }
 

@@ -33,7 +33,7 @@ bool TargetScreen::isOpen() const {
 
 void TargetScreen::UpdateTarget() {
     int& target = GameController::match.TargetToChase;
-    if (!GameController::inMode(PlayMode::TestMatch)) target = GameController::battingTeam().currentMatchScores + 1;
+    if (!GameController::rules().eachSideBatsTwice()) target = GameController::battingTeam().currentMatchScores + 1;
 
     // The sides have yet to change over, so it is the one in the field that will chase.
     showFlag(widgets_.LogoFlag, GameController::bowlingTeam());

@@ -57,7 +57,7 @@ void Aftermath::InitAnimation(Celebration type) {
     // The third umpire has shown the replay and the verdict already.
     if (delivery.stumpingAttempted || delivery.runoutThirdUmpireAppeal) return replay(false);
     if (type == Celebration::None) return replay(false);
-    if (!GameController::inMode(PlayMode::Practice)) return AnimationScreen::instance()->StartAnimation(type);
+    if (GameController::rules().celebrates) return AnimationScreen::instance()->StartAnimation(type);
 
     MatchController& field = *MatchController::instance();
     if (!ball_ && field.overStepBall()) return field.updateBoundaryBall();

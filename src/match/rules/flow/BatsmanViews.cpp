@@ -17,7 +17,7 @@ constexpr float kFadeSeconds = 0.2F;
 }  // namespace
 
 void BatsmanViews::InitBatsmanInfo(int batsmanOut) {
-    if (GameController::inMode(PlayMode::Practice)) return;
+    if (!GameController::rules().hasScorecards) return;
     batsmanOutIndex_ = batsmanOut;
     forbidPause(crew_.status);
     BatsmanInfo::instance()->UpdateRecord(GameController::match.BattingTeamIndex, batsmanOut);

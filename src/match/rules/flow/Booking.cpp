@@ -63,7 +63,7 @@ void updateForm(const PlayedBall& ball) {
             captain.SaveStrikerHittingDirections();
         }
     }
-    if (GameController::inMode(PlayMode::TestMatch) && !ball.freeHit && !ball.noBall) {
+    if (GameController::rules().rationsLofts && !ball.freeHit && !ball.noBall) {
         updateLoftMeter(batsmanOf(ball), ball);
     }
 }
@@ -76,7 +76,7 @@ void updateFreeHit(const PlayedBall& ball) {
 }
 
 std::optional<Milestone> milestoneOf(const PlayedBall& ball) {
-    if (ball.wicket() || GameController::inMode(PlayMode::Practice)) return std::nullopt;
+    if (ball.wicket() || !GameController::rules().celebrates) return std::nullopt;
     return checkForCelebration(batsmanOf(ball));
 }
 

@@ -31,10 +31,6 @@ constexpr int kFieldsOfAKind = 5;
 constexpr int kFirstPowerPlayField = 1;
 constexpr int kFirstSpreadField = 6;
 
-bool inPractice() {
-    return GameController::inMode(PlayMode::Practice);
-}
-
 /// The super over and the super chase choose the bowling for the batsman, whoever's name is on the card.
 BowlingType bowlingTypeOfTheBall() {
     if (GameController::inMode(PlayMode::SuperChase)) {
@@ -71,7 +67,7 @@ void InningsFlow::NewInnings() {
     match.NewOver = true;
     match.RunRate = 0;
     GameMode::instance()->PlayComentary(match.currentInnings == 0 ? "FirstInnings" : "SecondInnings");
-    if (GameController::inMode(PlayMode::TestMatch)) {
+    if (GameController::rules().eachSideBatsTwice()) {
         GameController::setup.GameStartsFromSave = false;
         preferences().deleteKey(keyWithMode("perMatchEdgeCount"));
     }
@@ -87,7 +83,7 @@ void InningsFlow::NewInnings() {
     MatchController::instance()->NewInnings();
     MatchController::instance()->ResetFielders();
 
-    if (inPractice() || hasOneInnings()) return startPlay();
+    if (!GameController::rules().hasIntro) return startPlay();
     status.action = InterfacePhase::Intro;
     IntroScript::instance()->StartGameIntro();
 }
@@ -111,12 +107,12 @@ void InningsFlow::resume() {
     crew_.status.inningsCompleted = CheckForInningsComplete();
     if (!crew_.status.inningsCompleted) return playOn();
     closeInnings();
-    if (GameController::inMode(PlayMode::TestMatch)) return ShowBattingScoreCard();
+    if (GameController::rules().eachSideBatsTwice()) return ShowBattingScoreCard();
     leaveInnings();
 }
 
 void InningsFlow::CheckForOverComplete() {
-    if (inPractice()) return;
+    if (!GameController::rules().inningsEnds) return;
     if (!crew_.status.inningsCompleted) {
         if (crew_.book.overComplete()) crew_.counters.add(Counter::PerOversPlayed);
         return playOn();
@@ -155,7 +151,7 @@ void InningsFlow::NewOver() {
     ScoreBoard::instance()->NewOver();
     hidePlayPanels();
     forbidPause(crew_.status);
-    if (inPractice()) {
+    if (!GameController::rules().hasScorecards) {
         BowlingScorecard::instance()->Continue();
     } else {
         ShowBattingScoreCard();
@@ -185,7 +181,7 @@ void InningsFlow::leaveInnings() {
 void InningsFlow::ShowBattingScoreCard() {
     NavigationBack::instance()->disableDeviceBack = false;
     MatchController::instance()->ShowPreviewCamera(false);
-    if (inPractice()) return;
+    if (!GameController::rules().hasScorecards) return;
 
     MatchStatus& status = crew_.status;
     // Opened from the pause menu, the card must lead back there and not into play.
@@ -193,10 +189,9 @@ void InningsFlow::ShowBattingScoreCard() {
     status.CanPauseGame = false;
     PauseGameScreen::instance()->Hide(true);
     const bool betweenOvers = GameController::battingTeam().currentMatchBalls > 0 && !status.inningsCompleted;
-    const bool hasSummaries = GameController::mode() <= PlayMode::WorldCup;
     if (GameController::inMode(PlayMode::SuperOver) && GameController::userBowls()) {
         ShowBowlingScorecard();
-    } else if (hasSummaries && betweenOvers && !fromMainMenu_) {
+    } else if (GameController::rules().hasOverSummaries && betweenOvers && !fromMainMenu_) {
         AfterOverSummary::instance()->ShowMe();
     } else {
         PauseGameScreen::instance()->showBackdrop();

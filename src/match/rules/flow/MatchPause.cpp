@@ -20,7 +20,7 @@ namespace cricket::rules {
 
 bool MatchPause::allowed() const {
     return status_.CanPauseGame && !status_.isGamePaused && !GameController::delivery.ReplayShowing &&
-           !GameController::inMode(PlayMode::Practice);
+           GameController::rules().canPause;
 }
 
 bool MatchPause::holdsPlay() const {
@@ -28,7 +28,7 @@ bool MatchPause::holdsPlay() const {
 }
 
 void MatchPause::GamePaused(bool paused) {
-    if (GameController::inMode(PlayMode::Practice) || paused == status_.isGamePaused) return;
+    if (!GameController::rules().canPause || paused == status_.isGamePaused) return;
     status_.isGamePaused = paused;
     MatchController::instance()->GameIsPaused(paused);
     if (paused) return pause();

@@ -52,13 +52,13 @@ void NewGame(Crew& crew) {
     MatchProgress& match = GameController::match;
     match.currentInnings = 0;
     // A super chase is given its target; any other is the last match's.
-    if (!GameController::inMode(PlayMode::SuperChase)) match.TargetToChase = 0;
+    if (!GameController::rules().chasesAGivenTarget) match.TargetToChase = 0;
     crew.innings.NewInnings();
 }
 
 void restoreTarget() {
     MatchProgress& match = GameController::match;
-    if (GameController::inMode(PlayMode::TestMatch)) {
+    if (GameController::rules().eachSideBatsTwice()) {
         if (match.currentInnings == kTestInningsCount - 1) SetTargetToWin();
     } else if (match.currentInnings == 1) {
         match.TargetToChase = GameController::bowlingTeam().currentMatchScores + 1;
@@ -121,7 +121,7 @@ void prepareMatch() {
 
     MatchProgress& match = GameController::match;
     match.isQuit = match.gameCompleted = match.InningsCompleted = false;
-    if (GameController::inMode(PlayMode::Practice)) return;
+    if (!GameController::rules().hasScorecards) return;
     ResetPlayerScores(GameController::myTeam());
     ResetPlayerScores(GameController::opponentTeam());
 }
@@ -130,7 +130,7 @@ void startMatch(Crew& crew) {
     clock().setTimeScale(1);
     restoreStreaks();
     crew.counters.restore();
-    if (GameController::setup.GameStartsFromSave && !GameController::inMode(PlayMode::Practice)) {
+    if (GameController::setup.GameStartsFromSave && GameController::rules().savesMatch) {
         ContinueGame(crew);
     } else {
         NewGame(crew);

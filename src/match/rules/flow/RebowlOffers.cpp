@@ -80,7 +80,7 @@ RebowlOffers::RebowlOffers(const RebowlWidgets& widgets) : widgets_(widgets) {
 }
 
 std::optional<Rebowl> RebowlOffers::dueFor(const PlayedBall& ball, const RewardCounters& counters) {
-    if (GameController::mode() > PlayMode::SuperChase || !videoIsReady()) return std::nullopt;
+    if (!GameController::rules().offersRebowls || !videoIsReady()) return std::nullopt;
     for (const Rebowl kind : {Rebowl::FirstWicket, Rebowl::LastWicket, Rebowl::Duck, Rebowl::ThirdWide,
                               Rebowl::FirstSixConceded, Rebowl::LastBall}) {
         if (applies(kind, ball, counters) && !preferences().hasKey(grantKey(kind))) return kind;

@@ -7,8 +7,6 @@
 namespace cricket::rules {
 namespace {
 
-constexpr int kWicketsPerInnings = kPlayersPerSide - 1;
-constexpr int kSuperOverWickets = 2;
 constexpr int kPowerPlayPercent = 30;
 /// The last fifth of an innings is for slogging.
 constexpr int kSlogPercent = 20;
@@ -35,7 +33,7 @@ int oversOfTheInnings() {
 }
 
 int powerPlayOvers() {
-    if (hasOneInnings() || GameController::inMode(PlayMode::TestMatch)) return 0;
+    if (!GameController::rules().hasPowerPlay) return 0;
     return GameController::match.totalOvers * kPowerPlayPercent / 100;
 }
 
@@ -66,8 +64,8 @@ void SetTeamIndex() {
     match.BowlingTeamIndex = userBats ? setup.opponentTeamIndex : setup.myTeamIndex;
     match.wickerKeeperIndex = GameController::bowlingTeam().KeeperIndex;
     match.totalOvers = oversOfTheInnings();
-    match.totalWickets = GameController::inMode(PlayMode::SuperOver) ? kSuperOverWickets : kWicketsPerInnings;
-    if (GameController::inMode(PlayMode::TestMatch)) {
+    match.totalWickets = GameController::rules().wicketsPerInnings;
+    if (GameController::rules().eachSideBatsTwice()) {
         GameController::testMatch.BattingTeam.at(match.currentInnings) = match.BattingTeamIndex;
         GameController::testMatch.BowlingTeam.at(match.currentInnings) = match.BowlingTeamIndex;
     }
@@ -75,23 +73,23 @@ void SetTeamIndex() {
 
 int inningsRuns() {
     const TeamInfo& team = GameController::battingTeam();
-    if (!GameController::inMode(PlayMode::TestMatch)) return team.currentMatchScores;
+    if (!GameController::rules().eachSideBatsTwice()) return team.currentMatchScores;
     return GameController::ofTestInnings(team.TMcurrentMatchScores1, team.TMcurrentMatchScores2);
 }
 
 int inningsWickets() {
     const TeamInfo& team = GameController::battingTeam();
-    if (!GameController::inMode(PlayMode::TestMatch)) return team.currentMatchWickets;
+    if (!GameController::rules().eachSideBatsTwice()) return team.currentMatchWickets;
     return GameController::ofTestInnings(team.TMcurrentMatchWickets1, team.TMcurrentMatchWickets2);
 }
 
 bool isChase() {
-    if (GameController::inMode(PlayMode::SuperChase)) return true;
-    return GameController::match.currentInnings == 1 && !GameController::inMode(PlayMode::TestMatch);
+    if (GameController::rules().chasesAGivenTarget) return true;
+    return GameController::match.currentInnings == 1 && !GameController::rules().eachSideBatsTwice();
 }
 
 bool hasOneInnings() {
-    return GameController::inMode(PlayMode::SuperOver) || GameController::inMode(PlayMode::SuperChase);
+    return GameController::rules().innings == 1;
 }
 
 bool isLastInnings() {
@@ -99,8 +97,8 @@ bool isLastInnings() {
 }
 
 bool CheckForInningsComplete() {
-    if (GameController::inMode(PlayMode::Practice)) return false;
-    if (GameController::inMode(PlayMode::TestMatch)) return testInningsComplete();
+    if (!GameController::rules().inningsEnds) return false;
+    if (GameController::rules().eachSideBatsTwice()) return testInningsComplete();
     const MatchProgress& match = GameController::match;
     return (isChase() && inningsRuns() >= match.TargetToChase) || ballsLeft() <= 0 ||
            inningsWickets() >= match.totalWickets;

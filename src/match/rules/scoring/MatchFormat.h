@@ -12,7 +12,7 @@ int inningsWickets();
 
 /// The second innings of a limited-overs match, or a super chase: it ends at the target.
 bool isChase();
-/// The super over and the super chase.
+/// The challenges, and practice, whose one innings never ends.
 bool hasOneInnings();
 /// The result follows this innings.
 bool isLastInnings();

@@ -23,7 +23,7 @@ constexpr const char* kPartnershipRewardKey = "partnershipXpGained";
 enum class Entry { Credit = 1, Debit = -1 };
 
 bool inTestMatch() {
-    return GameController::inMode(PlayMode::TestMatch);
+    return GameController::rules().eachSideBatsTwice();
 }
 
 BowlerInfo& bowlerOf(const BallResult& result) {

@@ -59,7 +59,7 @@ void tallyStreaks(const PlayedBall& ball) {
         match.continousBoundaries = 0;
     }
 
-    if (GameController::inMode(PlayMode::Practice)) return;
+    if (!GameController::rules().keepsRecords) return;
     for (const StoredStreak& streak : kStreaks) preferences().setInt(modeKey(streak.key), match.*streak.length);
 }
 

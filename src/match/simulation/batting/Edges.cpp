@@ -13,7 +13,7 @@ bool CanProduceEdge() {
     const int inThisMatch = preferences().getInt(matchKey);
     const int inAll = preferences().getInt(kLifetimeKey);
     const bool newcomer = inAll < kEdgesOfANewcomer;
-    const bool testMatch = GameController::inMode(PlayMode::TestMatch);
+    const bool testMatch = !GameController::rules().limitedOvers;
 
     const int quota = testMatch || GameController::selectedOvers() < 2 ? 2 : 4;
     if (inThisMatch >= quota) return false;

@@ -34,7 +34,7 @@ BattingSituation situationOf(const Play& play, const BallReading& ball) {
             .fielders = placesOfFielders(play.field),
             .freeHit = play.delivery.freeHit,
             .difficulty = GameController::setup.difficultyMode,
-            .testMatch = GameController::inMode(PlayMode::TestMatch),
+            .testMatch = !GameController::rules().limitedOvers,
             .powerPlay = match.PowerPlay,
             .chasing = match.currentInnings == 1,
             .requiredRunRate = match.ReqRunRate,
@@ -219,7 +219,7 @@ bool Striker::playsDownTheWrongLine() const {
     constexpr float kDeadStraight = 0.1F;
     constexpr int kDotBallsThatBreakAnyone = 60;
     if (play_.matchup.userBats() || std::abs(play_.delivery.xAtCreaseLine()) >= kDeadStraight) return false;
-    if (!playRandom().chance(GameController::inMode(PlayMode::TestMatch) ? 0.05F : 0.35F)) return false;
+    if (!playRandom().chance(GameController::rules().limitedOvers ? 0.35F : 0.05F)) return false;
     // Dot balls build the pressure.
     const int patience = playRandom().range(GameController::match.totalOvers, kDotBallsThatBreakAnyone);
     return play_.rules->dotBallsBowled() >= patience;
@@ -227,8 +227,7 @@ bool Striker::playsDownTheWrongLine() const {
 
 bool Striker::getsAThinEdge() const {
     constexpr float kTooFullToEdge = 14.8F;
-    const PlayMode mode = GameController::mode();
-    if (mode == PlayMode::SuperOver || mode == PlayMode::SuperChase || mode == PlayMode::Practice) return false;
+    if (!GameController::rules().givesThinEdges) return false;
     return play_.facts.stroke->shot == Shot::bt6StraightDrive && play_.delivery.canTakeWicket() &&
            play_.delivery.ballSpotLength() <= kTooFullToEdge && CanProduceEdge();
 }
@@ -247,7 +246,7 @@ ShotOutcome Striker::hitTheBall() const {
                         .byUser = play_.matchup.userBats(),
                         .confidence = GameController::striker().ConfidenceVal,
                         .difficulty = GameController::setup.difficultyMode,
-                        .testMatch = GameController::inMode(PlayMode::TestMatch),
+                        .testMatch = !GameController::rules().limitedOvers,
                         .ballsLeft = ballsLeft};
     return BallTiming(strike, play_.ball.flight, playRandom());
 }

@@ -33,7 +33,7 @@ void Bowler::readControls() const {
     delivery.bowlingSpeed = static_cast<float>(controls.BowlingSpeed);
     if (play_.matchup.userBowls() && play_.screens->getArrowPos() > kOverstepFrom) overstep();
 
-    if (GameController::inMode(PlayMode::Practice)) return;
+    if (GameController::rules().netBowling) return;
     if (play_.matchup.isSpinner()) {
         const float turn = std::abs(controls.BowlingAngle) * kTurnPerAngleUnit;
         delivery.spinValue = play_.matchup.spinsTowardPlusX ? -turn : turn;

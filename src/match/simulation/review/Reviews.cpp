@@ -64,8 +64,7 @@ constexpr float kVerdictUpheldSeconds = 1;
 constexpr float kVerdictReversedSeconds = 4;
 
 bool reviewsAreKept() {
-    return !GameController::inMode(PlayMode::SuperOver) && !GameController::inMode(PlayMode::SuperChase) &&
-           !GameController::inMode(PlayMode::Practice);
+    return GameController::rules().keepsReviews;
 }
 
 TeamInfo& teamOf(Side side) {

@@ -21,11 +21,11 @@ constexpr int kMostRunsOffOneBall = 4;
 std::optional<int> targetToWin() {
     const MatchProgress& match = GameController::match;
     const TeamInfo& batting = GameController::battingTeam();
-    if (GameController::inMode(PlayMode::TestMatch)) {
+    if (GameController::rules().eachSideBatsTwice()) {
         if (match.currentInnings != kTestInningsCount - 1) return std::nullopt;
         return match.TargetToChase - batting.TMcurrentMatchScores2;
     }
-    if (match.currentInnings != 1 && !GameController::inMode(PlayMode::SuperChase)) return std::nullopt;
+    if (match.currentInnings != 1 && !GameController::rules().chasesAGivenTarget) return std::nullopt;
     return match.TargetToChase - batting.currentMatchScores;
 }
 
@@ -101,7 +101,7 @@ void Running::LookForRunByComputerBatsman() {
     if (play_.matchup.userBats() || play_.replayMode || !canTakeRun_) return;
     const BallFacts& facts = play_.facts;
     if (facts.ballPickedByFielder) {
-        const float dangerMetres = GameController::inMode(PlayMode::TestMatch) ? 50 : 45;
+        const float dangerMetres = GameController::rules().limitedOvers ? 45 : 50;
         const Vec3 target = play_.receiverAt(facts.thrownTo.value_or(End::Keepers)).object.position();
         if (play_.ball.distanceTo(target) >= dangerMetres) return;
         takeRun_ = false;

@@ -25,7 +25,7 @@ bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) {
     const MatchProgress& match = GameController::match;
     if (GameController::inMode(PlayMode::SuperOver) && match.InningsCompleted) return true;
     const int score = GameController::battingTeam().currentMatchScores + runInThisBall;
-    const bool chasing = match.currentInnings == 1 && !GameController::inMode(PlayMode::TestMatch);
+    const bool chasing = match.currentInnings == 1 && !GameController::rules().eachSideBatsTwice();
     return (chasing && score >= match.TargetToChase) || currentMatchWickets >= match.totalWickets;
 }
 
@@ -65,7 +65,7 @@ Sequence DeadBall::declareAfterReplay(BallResult result, NoBallSignal signal) {
 void DeadBall::refer(BallResult result, End from) {
     record(result);
     play_.record.referredFrom = from;
-    if (GameController::inMode(PlayMode::Practice)) return controller_.SkipReplay();
+    if (!GameController::rules().hasThirdUmpire) return controller_.SkipReplay();
 
     if (from == End::Keepers) {
         GameController::delivery.stumpingAttempted = true;

@@ -59,7 +59,7 @@ Sequence LineCalls::ruleOnRunOutAtBowlersEnd() {
     cutToUmpireBesideTheStumps();
     play_.sound(attempt.isRunOut ? "Cheer" : "Beaten");
 
-    if (attempt.tight && play_.delivery.canTakeWicket() && !GameController::inMode(PlayMode::Practice)) {
+    if (attempt.tight && play_.delivery.canTakeWicket() && GameController::rules().hasThirdUmpire) {
         umpire.play(kAskUpstairs);
         co_await seconds(kReferralSeconds);
         co_return deadBall_.refer(runOutResult(End::Bowlers), End::Bowlers);
@@ -124,14 +124,14 @@ Sequence LineCalls::ruleOnStumping() {
     }
 
     const bool out = play_.record.stumping.isStumped;
-    const bool practice = GameController::inMode(PlayMode::Practice);
+    const bool upstairs = GameController::rules().hasThirdUmpire;
     SceneObject& camera = cutToSquareLegUmpire(play_);
     camera.moveBy(kRight * 2.F);
     play_.sound("Cheer");
-    if (out || (!practice && playRandom().chance(kDoubtsANotOut))) {
+    if (out || (upstairs && playRandom().chance(kDoubtsANotOut))) {
         play_.field.squareLegUmpire->animator.crossFade(kAskUpstairs);
         play_.tasks.play(circleTheUmpire(camera));
-        co_await seconds(practice ? 0 : kReferralSeconds);
+        co_await seconds(upstairs ? kReferralSeconds : 0);
         deadBall_.refer(out ? strikerOut(WicketType::Stumped, result) : result, End::Keepers);
     } else {
         play_.field.squareLegUmpire->animator.crossFade(kNotOut);

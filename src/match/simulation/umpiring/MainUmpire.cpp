@@ -41,7 +41,7 @@ void MainUmpire::reset() const {
 void MainUmpire::watchForAWide(float previousBallZ) const {
     const Vec3 ball = play_.ball.position();
     if (previousBallZ > markers::kCreaseZ || ball.z <= markers::kCreaseZ) return;
-    if (play_.replayMode || GameController::inMode(PlayMode::Practice)) return;
+    if (play_.replayMode || GameController::rules().netBowling) return;
     const Hand hand = play_.matchup.currentBatsmanHand;
     play_.record.wideBall =
         isWideBall(ball.x, hand, play_.field.batsman->object.position().x, outermostFootX(play_.field.striker, hand));
@@ -158,7 +158,7 @@ void MainUmpire::crossedTheRope() {
         deadBall_.call(kChaseSeconds,
                        play_.record.wideBall ? ruleOnWide(kFour + 1, kRopeSignalSeconds) : ruleOnByesToTheRope());
     } else if (delivery.overStepBall) {
-        deadBall_.call(GameController::inMode(PlayMode::TestMatch) ? 0 : 0.5F, celebrateBoundaryOffNoBall(runs));
+        deadBall_.call(GameController::rules().limitedOvers ? 0.5F : 0, celebrateBoundaryOffNoBall(runs));
     } else {
         const float liveSeconds = delivery.freeHit ? 1.5F : 2;
         deadBall_.call(play_.replayMode ? 0.5F : liveSeconds, deadBall_.declare(boundary(runs)));
