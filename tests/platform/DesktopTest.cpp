@@ -46,6 +46,9 @@ TEST_F(Desktop, TheGameSaysInOneLineWhatItLacksAndStops) {
             if (openGLES) {
                 setenv("SDL_VIDEODRIVER", "offscreen", 1);
                 setenv("MESA_GLES_VERSION_OVERRIDE", openGLES, 1);
+                // A driver that turns the game down is unloaded still holding what it allocated: its leak, which
+                // a sanitizer build of the game would report as its own on the way out.
+                setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             }
             execl(game.c_str(), game.c_str(), "--profile", folder.c_str(), nullptr);
         });
