@@ -47,6 +47,22 @@ TEST_P(WholeMatch, IsPlayedToItsEndWithTheBooksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(ModesAndOptions, WholeMatch, testing::Range(0, 24));
 
+TEST(Autoplay, OnlyALimitedOversMatchGivesFreeHits) {
+    // The first ball of this seed is a no-ball in either mode.
+    for (const PlayMode mode : {PlayMode::QuickPlay, PlayMode::TestMatch}) {
+        int noBalls = 0;
+        int freeHits = 0;
+        for (const Line& line : linesOf({.mode = mode, .overs = 3, .seed = 2})) {
+            if (line.at("event") != "ball") continue;
+            noBalls += line.at("noBall").get<bool>() ? 1 : 0;
+            freeHits += line.at("freeHit").get<bool>() ? 1 : 0;
+        }
+        ASSERT_GT(noBalls, 0) << static_cast<int>(mode);
+        EXPECT_EQ(freeHits > 0, mode != PlayMode::TestMatch)
+            << freeHits << " free hits in mode " << static_cast<int>(mode);
+    }
+}
+
 TEST(Autoplay, TheSameSeedGivesTheSameLines) {
     MatchOptions options{.overs = 3, .seed = 7, .player = {.chaos = true}};
     const std::vector<Line> first = linesOf(options);

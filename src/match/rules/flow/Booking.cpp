@@ -70,8 +70,9 @@ void updateForm(const PlayedBall& ball) {
 
 void updateFreeHit(const PlayedBall& ball) {
     MatchProgress& match = GameController::match;
-    // A free hit is owed until a legal ball has been bowled.
-    match.isFreeHitBall = ball.noBall || (ball.freeHit && !ball.legal());
+    // A free hit is owed until a legal ball has been bowled, and only in a limited-overs match.
+    const bool owed = ball.noBall || (ball.freeHit && !ball.legal());
+    match.isFreeHitBall = owed && GameController::setup.matchType == MatchType::OneDay;
     if (ball.noBall) match.noBallFacedBatsmanId = ball.result.batsmanID;
 }
 

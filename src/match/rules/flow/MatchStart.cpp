@@ -118,6 +118,8 @@ void prepareMatch() {
         .bowlingTutorialCompleted = preferences().getInt("BowlingTutorial") == 1,
     };
     GetDifficultyMode();
+    // A no-ball earns a free hit only in a limited-overs match.
+    GameController::setup.matchType = GameController::inMode(PlayMode::TestMatch) ? MatchType::Test : MatchType::OneDay;
 
     MatchProgress& match = GameController::match;
     match.isQuit = match.gameCompleted = match.InningsCompleted = false;
