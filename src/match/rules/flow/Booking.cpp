@@ -92,12 +92,27 @@ void Booking::UpdateCurrentBall(const BallResult& result) {
     }
     crew_.phases.EnableRun(false);
     SixMeters::instance()->show(false);
+    const PlayedBall ball = describe(result);
+    stage_ = Stage::Scoring;
     // A fault found half-way leaves the ball as far as it got, rather than take the whole game down.
     try {
-        book(describe(result));
+        book(ball);
     } catch (const std::exception& error) {
         logError("A ball could not be booked: {}", error.what());
+        carryOn(ball);
     }
+}
+
+void Booking::carryOn(const PlayedBall& ball) {
+    if (stage_ == Stage::Scoring) {
+        try {
+            CurrentBallUpdate(ball);
+        } catch (const std::exception& error) {
+            logError("A ball could not be closed: {}", error.what());
+        }
+    }
+    stage_ = Stage::HandedOn;
+    crew_.innings.CheckForOverComplete();
 }
 
 void Booking::book(const PlayedBall& ball) {
@@ -107,8 +122,10 @@ void Booking::book(const PlayedBall& ball) {
 
     score(ball);
     const std::optional<Milestone> milestone = milestoneOf(ball);
+    stage_ = Stage::Closing;
     if (!wicketHeld) CurrentBallUpdate(ball);
     if (listener) listener->ballBooked(ball, wicketHeld);
+    stage_ = Stage::HandedOn;
     if (!offer) return crew_.aftermath.begin(ball, milestone, Overlay::Shown);
 
     forbidPause(crew_.status);

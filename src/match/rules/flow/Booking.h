@@ -17,13 +17,20 @@ public:
     ScoreListener* listener = nullptr;
 
 private:
+    /// How far the ball being booked has got.
+    enum class Stage { Scoring, Closing, HandedOn };
+
     void book(const PlayedBall& ball);
+    /// After a fault: whatever the ball still lacks of its bookkeeping and save, then the over check, so that the
+    /// match never stands still.
+    void carryOn(const PlayedBall& ball);
     void score(const PlayedBall& ball);
     /// The wicket if there is one, the over's bookkeeping, and the save.
     void CurrentBallUpdate(const PlayedBall& ball);
     void RebowlLastBall(const PlayedBall& ball);
 
     Crew& crew_;
+    Stage stage_ = Stage::HandedOn;
 };
 
 }  // namespace cricket::rules
