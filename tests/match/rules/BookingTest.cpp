@@ -40,6 +40,9 @@ TEST(Booking, ExtrasGoToTheTotalAndTheBowlerButNotToTheOver) {
     EXPECT_EQ(match.batsman(0).RunsScored, 4);
     EXPECT_EQ(match.batsman(0).BallsPlayed, 2);
     EXPECT_EQ(match.batsman(0).Fours, 1);
+    // The card has no column for byes.
+    EXPECT_EQ(GameController::battingTeam().currentMatchWideBall, 7);
+    EXPECT_EQ(GameController::battingTeam().currentMatchNoball, 1);
 }
 
 TEST(Booking, TheOverListTagsWhatTheRunsAloneWouldHide) {

@@ -137,6 +137,7 @@ void Booking::book(const PlayedBall& ball) {
 }
 
 void Booking::score(const PlayedBall& ball) {
+    crew_.book.openBall();
     if (ball.legal()) recordTrajectory(ball);
     updateForm(ball);
     crew_.book.score(ball);
@@ -162,7 +163,7 @@ void Booking::CurrentBallUpdate(const PlayedBall& ball) {
 }
 
 void Booking::RebowlLastBall(const PlayedBall& ball) {
-    crew_.book.takeBack(ball);
+    crew_.book.takeBack();
     crew_.status.inningsCompleted = false;
     GameController::match.isFreeHitBall = ball.freeHit;
     MatchController::instance()->setLineFreeHit(ball.freeHit);

@@ -8,6 +8,7 @@
 #include "match/rules/scoring/MatchFormat.h"
 #include "match/rules/scoring/Milestones.h"
 #include "match/rules/scoring/RewardCounters.h"
+#include "match/rules/scoring/Streaks.h"
 
 namespace cricket::rules {
 namespace {
@@ -19,8 +20,6 @@ constexpr const char* kNotOut = "not out";
 constexpr const char* kWicketMark = "W";
 /// The experience that a partnership has earned so far; it ends with the partnership.
 constexpr const char* kPartnershipRewardKey = "partnershipXpGained";
-
-enum class Entry { Credit = 1, Debit = -1 };
 
 bool inTestMatch() {
     return GameController::inMode(PlayMode::TestMatch);
@@ -34,22 +33,23 @@ BatsmenInfo& batsman(int index) {
     return GameController::battingTeam().player(index).BatsmanList;
 }
 
-/// The figures that must always add up. A ball that is taken back is entered again with the other sign.
-void enter(const PlayedBall& ball, Entry entry) {
-    const int sign = static_cast<int>(entry);
-    const int runs = sign * ball.totalRuns();
-    const int balls = sign * ball.result.validBall;
+/// The figures that must always add up.
+void enter(const PlayedBall& ball) {
+    const int runs = ball.totalRuns();
+    const int balls = ball.result.validBall;
 
     TeamInfo& team = GameController::battingTeam();
     team.currentMatchScores += runs;
     team.currentMatchBalls += balls;
-    team.currentMatchExtras += sign * ball.result.extraRun;
+    team.currentMatchExtras += ball.result.extraRun;
+    // The card has no column for byes: they are counted with the wides.
+    (ball.noBall ? team.currentMatchNoball : team.currentMatchWideBall) += ball.result.extraRun;
 
     BatsmenInfo& facing = batsman(ball.result.batsmanID);
-    facing.RunsScored += sign * ball.result.runsScored;
-    facing.BallsPlayed += sign * ball.result.canCountBall;
-    if (ball.four()) facing.Fours += sign;
-    if (ball.six()) facing.Sixes += sign;
+    facing.RunsScored += ball.result.runsScored;
+    facing.BallsPlayed += ball.result.canCountBall;
+    if (ball.four()) ++facing.Fours;
+    if (ball.six()) ++facing.Sixes;
 
     // Byes too are charged to the bowler.
     BowlerInfo& bowler = bowlerOf(ball.result);
@@ -140,12 +140,19 @@ void Scorebook::resume() {
     scoreMoreThanCentury(GameController::nonStriker());
 }
 
+void Scorebook::openBall() {
+    before_ = {GameController::match,
+               GameController::testMatch,
+               GameController::battingTeam(),
+               GameController::bowlingTeam(),
+               over_,
+               counters_};
+}
+
 void Scorebook::score(const PlayedBall& ball) {
     const BallResult& result = ball.result;
     BowlerInfo& bowler = bowlerOf(result);
-    before_ = {GameController::match.StrikerIndex, GameController::match.NonStrikerIndex, bowler.Maiden};
-
-    enter(ball, Entry::Credit);
+    enter(ball);
     if (ball.legal()) GameController::battingTeam().ballUpdate.at(++over_.currentBall) = listEntryFor(ball).score;
     over_.runsScoredInOver += ball.totalRuns();
     if (GameController::userBats()) over_.currentPartnership += ball.totalRuns();
@@ -176,7 +183,7 @@ void Scorebook::WicketBall(const PlayedBall& ball, bool crossed) {
 
     over_.currentPartnership = 0;
     preferences().deleteKey(kPartnershipRewardKey);
-    for (const int partner : {before_.striker, before_.nonStriker}) {
+    for (const int partner : {before_.match.StrikerIndex, before_.match.NonStrikerIndex}) {
         batsman(partner).currPatnerShipRuns = batsman(partner).currPatnerShipBalls = 0;
     }
     if (newBatsmanIndex_ < team.playerCount() - 1) sendInNextBatsman(wicket, crossed);
@@ -193,7 +200,7 @@ void Scorebook::sendInNextBatsman(const BallResult& wicket, bool crossed) {
 
 void Scorebook::closeBall() {
     // Of those who batted to the ball: a man run out going for one more has still made his fifty.
-    for (const int index : {before_.striker, before_.nonStriker}) {
+    for (const int index : {before_.match.StrikerIndex, before_.match.NonStrikerIndex}) {
         markMilestones(GameController::battingTeam().player(index), counters_);
     }
     if (!overComplete()) return;
@@ -208,12 +215,14 @@ void Scorebook::creditMaiden() {
     if (GameController::userBowls()) counters_.add(Counter::Maiden);
 }
 
-void Scorebook::takeBack(const PlayedBall& ball) {
-    enter(ball, Entry::Debit);
-    if (ball.legal()) GameController::battingTeam().ballUpdate.at(over_.currentBall--).clear();
-    bowlerOf(ball.result).Maiden = before_.maidens;
-    GameController::match.StrikerIndex = before_.striker;
-    GameController::match.NonStrikerIndex = before_.nonStriker;
+void Scorebook::takeBack() {
+    GameController::match = before_.match;
+    GameController::testMatch = before_.testMatch;
+    GameController::team(before_.match.BattingTeamIndex) = before_.batting;
+    GameController::team(before_.match.BowlingTeamIndex) = before_.bowling;
+    over_ = before_.over;
+    counters_.rewindTo(before_.counters);
+    storeStreaks();
 }
 
 void Scorebook::save() {
