@@ -20,8 +20,8 @@ void leadUpTo(ScoredMatch& match, const Moment& moment) {
 }
 
 /// All that a ball taken back must leave as it found it: what the save holds, the streaks beside the score and the
-/// reward counters.
-auto figures() {
+/// reward counters. Less what `leaveOut` clears.
+auto figures(const std::function<void(SavedMatch&)>& leaveOut = [](SavedMatch&) {}) {
     const MatchProgress& match = GameController::match;
     std::array<int, RewardCounters::kCount> counts{};
     for (std::size_t counter = 0; counter < counts.size(); ++counter) {
@@ -32,6 +32,7 @@ auto figures() {
     SavedMatch saved = SavedMatch::capture();
     saved.trajectory = {};
     saved.match.computerFielderChangeIndex = 0;
+    leaveOut(saved);
     return std::tuple{writeSavedMatch(saved), ScoredMatch::overList(),
                       std::array{match.continousWickets, match.continousBoundaries, match.continousSixes}, counts};
 }
@@ -112,6 +113,26 @@ TEST(RebowlOffer, TheOverIsJudgedWithoutTheBallTakenBack) {
         OverBowledAgain over{{kBowled, kBowled}};
         over.match.play({kBowled});
         EXPECT_EQ(GameMode::instance()->lastCelebration(), Celebration::HatTrick);
+    }
+}
+
+TEST(RebowlOffer, AGameKilledWhileItIsUpOpensWithTheBallStanding) {
+    for (const Moment& moment : kMoments) {
+        SCOPED_TRACE(moment.name);
+        const auto playTheBall = [&moment](const std::function<void(ScoredMatch&)>& thenLeaveIt) {
+            ScoredMatch match{{.batsFirst = moment.batsFirst, .offers = true}};
+            leadUpTo(match, moment);
+            match.post(moment.ball);
+            thenLeaveIt(match);
+            match.awaitBall();
+            // Whoever bowls the next over is chosen afresh.
+            return figures([](SavedMatch& saved) {
+                saved.match.CurrentBowlerIndex = 0;
+                saved.match.BowlerSide.reset();
+            });
+        };
+        const auto stood = playTheBall([](ScoredMatch& match) { match.wait(kVideoSeconds); });
+        EXPECT_EQ(playTheBall([](ScoredMatch& match) { match.restart(); }), stood);
     }
 }
 

@@ -35,6 +35,11 @@ PlayedBall describe(const BallResult& result) {
             .keeperMissed = field.keeperMissedTheBall()};
 }
 
+/// Whether the batsmen had passed each other when the ball was taken, which decides who faces after a catch.
+bool batsmenCrossed() {
+    return MatchController::instance()->strikerZPos() < 0;
+}
+
 PlayerInfo& batsmanOf(const PlayedBall& ball) {
     return GameController::battingTeam().player(ball.result.batsmanID);
 }
@@ -106,7 +111,7 @@ void Booking::UpdateCurrentBall(const BallResult& result) {
 void Booking::carryOn(const PlayedBall& ball) {
     if (stage_ == Stage::Scoring) {
         try {
-            CurrentBallUpdate(ball);
+            CurrentBallUpdate(ball, batsmenCrossed());
         } catch (const std::exception& error) {
             logError("A ball could not be closed: {}", error.what());
         }
@@ -119,18 +124,23 @@ void Booking::book(const PlayedBall& ball) {
     const std::optional<Rebowl> offer = RebowlOffers::dueFor(ball, crew_.counters);
     // Until the offer is over the batsman stays in, and the save stays a ball behind.
     const bool wicketHeld = offer && ball.wicket();
+    const bool crossed = batsmenCrossed();
 
     score(ball);
     const std::optional<Milestone> milestone = milestoneOf(ball);
     stage_ = Stage::Closing;
-    if (!wicketHeld) CurrentBallUpdate(ball);
+    if (wicketHeld) {
+        crew_.book.holdWicket(ball, crossed);
+    } else {
+        CurrentBallUpdate(ball, crossed);
+    }
     if (listener) listener->ballBooked(ball, wicketHeld);
     stage_ = Stage::HandedOn;
     if (!offer) return crew_.aftermath.begin(ball, milestone, Overlay::Shown);
 
     forbidPause(crew_.status);
-    const auto letStand = [this, ball, milestone, wicketHeld] {
-        if (wicketHeld) CurrentBallUpdate(ball);
+    const auto letStand = [this, ball, milestone, wicketHeld, crossed] {
+        if (wicketHeld) CurrentBallUpdate(ball, crossed);
         crew_.aftermath.begin(ball, milestone, wicketHeld ? Overlay::Shown : Overlay::Withheld);
     };
     crew_.offers.open(*offer, {.declined = letStand, .granted = [this, ball] { RebowlLastBall(ball); }});
@@ -151,10 +161,16 @@ void Booking::score(const PlayedBall& ball) {
     refreshScore(crew_.status);
 }
 
-void Booking::CurrentBallUpdate(const PlayedBall& ball) {
+bool Booking::bookHeldWicket() {
+    const auto held = crew_.book.heldWicket();
+    if (held) CurrentBallUpdate(held->first, held->second);
+    return held.has_value();
+}
+
+void Booking::CurrentBallUpdate(const PlayedBall& ball, bool crossed) {
     if (ball.wicket()) {
         forbidPause(crew_.status);
-        crew_.book.WicketBall(ball, MatchController::instance()->strikerZPos() < 0);
+        crew_.book.WicketBall(ball, crossed);
         refreshScore(crew_.status);
     }
     crew_.book.closeBall();

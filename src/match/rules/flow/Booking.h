@@ -13,6 +13,9 @@ public:
     explicit Booking(Crew& crew) : crew_(crew) {}
 
     void UpdateCurrentBall(const BallResult& result);
+    /// Books the wicket that a rebowl offer was holding when the game was stopped, as if the offer had run out.
+    /// False when there was none.
+    bool bookHeldWicket();
 
     ScoreListener* listener = nullptr;
 
@@ -26,7 +29,7 @@ private:
     void carryOn(const PlayedBall& ball);
     void score(const PlayedBall& ball);
     /// The wicket if there is one, the over's bookkeeping, and the save.
-    void CurrentBallUpdate(const PlayedBall& ball);
+    void CurrentBallUpdate(const PlayedBall& ball, bool crossed);
     void RebowlLastBall(const PlayedBall& ball);
 
     Crew& crew_;

@@ -106,6 +106,8 @@ void ContinueGame(Crew& crew) {
     crew.book.resume();
     restoreScreens(crew.status);
     restoreField();
+    // The held wicket's ball goes on to the over check, as it would have when its offer ran out.
+    if (crew.booking.bookHeldWicket()) return crew.innings.CheckForOverComplete();
     crew.innings.resume();
 }
 

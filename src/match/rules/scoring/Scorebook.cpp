@@ -138,6 +138,9 @@ void Scorebook::resume() {
     batsman(match.NonStrikerIndex).currPatnerShipBalls = match.NonstrikerPartnershipBall;
     scoreMoreThanCentury(GameController::striker());
     scoreMoreThanCentury(GameController::nonStriker());
+    // A held wicket falls to the batsmen who are in, who have not changed ends since the ball.
+    held_ = AutoSave::heldWicket;
+    openBall();
 }
 
 void Scorebook::openBall() {
@@ -166,7 +169,34 @@ void Scorebook::score(const PlayedBall& ball) {
     if (!result.isBoundary && result.runsScored % 2 == 1) changeEnds();
 }
 
+void Scorebook::holdWicket(const PlayedBall& ball, bool crossed) {
+    const BallResult& wicket = ball.result;
+    held_ = HeldWicket{.vBall = wicket.validBall,
+                       .bID = wicket.batsmanID,
+                       .wType = static_cast<int>(wicket.wicketType),
+                       .baID = wicket.bowlerID,
+                       .cID = wicket.catcherID,
+                       .bOut = wicket.batsmanOut,
+                       .crossed = crossed};
+    save();
+}
+
+std::optional<std::pair<PlayedBall, bool>> Scorebook::heldWicket() const {
+    if (!held_) return std::nullopt;
+    // Only a wide or a fair ball is held: a no-ball never brings an offer.
+    const BallResult wicket{.validBall = held_->vBall,
+                            .canCountBall = held_->vBall,
+                            .batsmanID = held_->bID,
+                            .isWicket = 1,
+                            .wicketType = static_cast<WicketType>(held_->wType),
+                            .bowlerID = held_->baID,
+                            .catcherID = held_->cID,
+                            .batsmanOut = held_->bOut};
+    return std::pair{PlayedBall{.result = wicket, .wide = held_->vBall == 0}, held_->crossed};
+}
+
 void Scorebook::WicketBall(const PlayedBall& ball, bool crossed) {
+    held_.reset();
     const BallResult& wicket = ball.result;
     TeamInfo& team = GameController::battingTeam();
     ++team.currentMatchWickets;
@@ -205,7 +235,10 @@ void Scorebook::closeBall() {
     }
     if (!overComplete()) return;
     if (over_.runsScoredInOver == 0) creditMaiden();
-    if (!CheckForInningsComplete()) changeEnds();
+    if (CheckForInningsComplete()) return;
+    changeEnds();
+    // Counted with the over's save, so that a game stopped before the next over neither loses it nor counts it twice.
+    if (!GameController::inMode(PlayMode::Practice)) counters_.add(Counter::PerOversPlayed);
 }
 
 void Scorebook::creditMaiden() {
@@ -223,9 +256,11 @@ void Scorebook::takeBack() {
     over_ = before_.over;
     counters_.rewindTo(before_.counters);
     storeStreaks();
+    held_.reset();
 }
 
 void Scorebook::save() {
+    AutoSave::heldWicket = held_;
     over_.ballListInfo = AutoSave::over.ballListInfo;
     over_.ballUpdate.clear();
     for (const std::string& text : GameController::battingTeam().ballUpdate) over_.ballUpdate += text;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/GameController.h"
 #include "data/save/AutoSave.h"
@@ -33,6 +35,10 @@ public:
     void openBall();
     /// The ball, its runs and the change of ends that they bring: everything but a wicket.
     void score(const PlayedBall& ball);
+    /// Keeps the ball's wicket out of the records, though not out of the save, until a rebowl offer is over.
+    void holdWicket(const PlayedBall& ball, bool crossed);
+    /// The wicket held when the match was saved, as a ball to be booked, and whether the batsmen had crossed.
+    std::optional<std::pair<PlayedBall, bool>> heldWicket() const;
     /// `crossed` when the batsmen had passed each other as a catch was taken.
     void WicketBall(const PlayedBall& ball, bool crossed);
     /// Milestones, and at the end of an over the maiden and the change of ends.
@@ -63,6 +69,7 @@ private:
     RewardCounters& counters_;
     SavedOver over_;
     BeforeTheBall before_;
+    std::optional<HeldWicket> held_;
     int newBatsmanIndex_ = 0;
 };
 
