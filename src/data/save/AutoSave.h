@@ -26,10 +26,9 @@ struct SavedOver {
 /// A dismissal that waits on the user's answer to a rebowl offer. The ball itself is in the records; the wicket is
 /// not, until the offer is declined or lets the ball stand.
 struct HeldWicket {
-    int vBall = 1;  ///< 1 off a ball of the over, 0 off a wide.
-    int bID = 0;    ///< The batsman who faced, in the batting team's `PlayerList`.
-    int wType =
-        0;  ///< As the field reports it: 1 bowled, 2 leg before, 3 caught, 4 run out, 5 caught behind, 6 stumped.
+    int vBall = 1;         ///< 1 off a ball of the over, 0 off a wide.
+    int bID = 0;           ///< The batsman who faced, in the batting team's `PlayerList`.
+    int wType = 0;         ///< 1 bowled, 2 leg before, 3 caught, 4 run out, 5 caught behind, 6 stumped.
     int baID = 0;          ///< The bowler, in the bowling team's `PlayerList`.
     int cID = 0;           ///< The catcher's place in the field, or the end at which a run out fell.
     int bOut = 0;          ///< The batsman who is out.
