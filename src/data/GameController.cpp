@@ -40,6 +40,7 @@ void GameController::reset() {
     AutoSave::over = {};
     AutoSave::trajectory = {};
     AutoSave::carried = {};
+    AutoSave::heldWicket.reset();
 }
 
 std::string GameController::FirstLetterCaps(std::string_view text) {

@@ -108,6 +108,16 @@ TEST_F(AutoSaveTest, ValuesThatDoNotFitTheTeamsAndTablesAreRefused) {
         {"Status=\"not out\"", "Status=\"bowled\""},
         {"<currentMatchWickets>0", "<currentMatchWickets>1"},
         {"BallsBowled=\"0\"", "BallsBowled=\"1\""},
+        // A wicket held for a rebowl offer that falls to a batsman who is not in, or is given to nobody's bowling.
+        {"</controller>",
+         "<heldWicket><vBall>1</vBall><bID>5</bID><wType>1</wType><baID>9</baID><cID>0</cID>"
+         "<bOut>7</bOut><crossed>False</crossed></heldWicket></controller>"},
+        {"</controller>",
+         "<heldWicket><vBall>1</vBall><bID>5</bID><wType>1</wType><baID>11</baID><cID>0</cID>"
+         "<bOut>5</bOut><crossed>False</crossed></heldWicket></controller>"},
+        {"</controller>",
+         "<heldWicket><vBall>1</vBall><bID>5</bID><wType>7</wType><baID>9</baID><cID>0</cID>"
+         "<bOut>5</bOut><crossed>False</crossed></heldWicket></controller>"},
     };
     for (auto [from, to] : damage) {
         EXPECT_FALSE(AutoSave::ParseSavedMatch(test::replaced(sound, from, to))) << from << " -> " << to;

@@ -30,6 +30,8 @@ constexpr const char* kQuickPlaySave =
     "<currentBowlerHand>h</currentBowlerHand><bowlerSide>i</bowlerSide><ballScoreData>j</ballScoreData>"
     "<noOfBallDataSetted></noOfBallDataSetted><strikerScore>11</strikerScore>"
     "<strikerBallPlayed>12</strikerBallPlayed><runnerScore>13</runnerScore><runnerBallPlayed>14</runnerBallPlayed>"
+    "<heldWicket><vBall>1</vBall><bID>1</bID><wType>3</wType><baID>0</baID><cID>4</cID><bOut>1</bOut>"
+    "<crossed>True</crossed></heldWicket>"
     "</controller><gamemodel><currentBall>1</currentBall><runsScoredInOver>6</runsScoredInOver>"
     "<WicketsInOver>2</WicketsInOver><maxRunsReached>True</maxRunsReached><maxWidesReached>False</maxWidesReached>"
     "<currentPartnership>24</currentPartnership><fourInOver>True</fourInOver><sixInOver>False</sixInOver>"
@@ -91,6 +93,7 @@ SavedMatch quickPlay() {
     state.over = {1, 6, 2, 24, true, false, true, false, false, "4W", "4|0nb|W|"};
     state.trajectory = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", ""};
     state.carried = {31, 32, 33, 34, 35, false, "x"};
+    state.heldWicket = HeldWicket{.vBall = 1, .bID = 1, .wType = 3, .baID = 0, .cID = 4, .bOut = 1, .crossed = true};
 
     const PlayerInfo al{.PlayerName = "Al Ek",
                         .jerseyNo = "7",
@@ -182,12 +185,17 @@ TEST(SaveFormat, OptionalPartsLeaveTheirFieldsAlone) {
     saved.match.canShowPartnerShip = false;
     std::string text = test::replaced(writeSavedMatch(saved), "<myteamDRS>2</myteamDRS>", "");
     text = test::replaced(text, "<Game><FreeHit>True</FreeHit><BIndex>1</BIndex></Game>", "");
+    text = test::replaced(text,
+                          "<heldWicket><vBall>1</vBall><bID>1</bID><wType>3</wType><baID>0</baID><cID>4</cID>"
+                          "<bOut>1</bOut><crossed>True</crossed></heldWicket>",
+                          "");
 
     const SavedMatch loaded = readSavedMatch(text, rostersOnly());
     EXPECT_FALSE(loaded.match.canShowPartnerShip);
     EXPECT_EQ(loaded.match.strikerPartnershipRuns, 0);
     EXPECT_EQ(loaded.teams[1].noofDRSLeft, 0);
     EXPECT_FALSE(loaded.match.isFreeHitBall);
+    EXPECT_FALSE(loaded.heldWicket);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/league/LeagueCommand.h"
+#include "data/GameController.h"
 #include "engine/core/Random.h"
 #include "frontend/league/PremierLeague.h"
 #include "frontend/tournament/League.h"
 #include "frontend/tournament/SeasonRecord.h"
 #include "platform/Scratch.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/store/ProfileLock.h"
 #include "platform/store/SqliteStore.h"
 
@@ -250,6 +252,54 @@ TEST(KilledLeague, FinishesWithNothingCountedTwiceOrDropped) {
         const std::string profile = fmt::format("{}/league{}", scratch.path, league);
         killsLanded += killThroughALeague(profile, linesFile, rules, killTimes, kSeed + 1000 * (league + 1));
     }
+}
+
+/// A profile that can be cut off as a kill would: from then on nothing more reaches it.
+struct KillableProfile final : PreferenceStore {
+    platform::MemoryStore kept;
+    std::optional<int> commitsBeforeTheKill;
+
+    PreferenceMap load() override { return kept.load(); }
+    bool commit(const std::vector<PreferenceChange>& changes) override {
+        if (commitsBeforeTheKill == 0) return true;
+        if (commitsBeforeTheKill) --*commitsBeforeTheKill;
+        return kept.commit(changes);
+    }
+};
+
+/// Thrown from the lines to stop a league where it stands.
+struct Stop {};
+
+TEST(KilledLeague, AWicketHeldForARebowlOfferIsBookedWhenTheMatchIsOpenedAgain) {
+    KillableProfile profile;
+    std::optional<Line> heldBall;
+    try {
+        autoplay::playLeague({.seed = 3}, &profile, [&](const Line& line) {
+            if (heldBall) throw Stop{};
+            // A held wicket is in the ball's line but not yet in the records. The offer opens once the ball is
+            // booked, and the kill comes while it is up.
+            const bool held =
+                line["event"] == "ball" && line["score"]["wickets"] > GameController::battingTeam().currentMatchWickets;
+            if (held) {
+                heldBall = scoreOf(line);
+                profile.commitsBeforeTheKill = 1;
+            }
+        });
+    } catch (const Stop&) {
+    }
+    ASSERT_TRUE(heldBall) << "the league ended with no wicket held for an offer";
+
+    profile.commitsBeforeTheKill.reset();
+    std::optional<Line> resumed;
+    try {
+        autoplay::playLeague({.seed = 4}, &profile, [&](const Line& line) {
+            if (line["event"] == "ball") throw Stop{};
+            if (line["event"] == "resume") resumed = scoreOf(line);
+        });
+    } catch (const Stop&) {
+    }
+    ASSERT_TRUE(resumed) << "the match in hand was not resumed";
+    EXPECT_EQ(*resumed, *heldBall);
 }
 
 }  // namespace

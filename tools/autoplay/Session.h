@@ -37,6 +37,8 @@ public:
     /// For whoever drives the game to say that it has got somewhere: a ball booked, a page opened.
     void progressed();
     [[noreturn]] void fail(std::string_view problem) const;
+    /// For a test that has made the game fail on purpose, and has seen the failure, to play on.
+    void forgiveLoggedError() { firstError_.reset(); }
 
 private:
     std::uint64_t seed_;

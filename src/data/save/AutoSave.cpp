@@ -12,6 +12,7 @@ namespace cricket {
 SavedOver AutoSave::over;
 SavedTrajectory AutoSave::trajectory;
 CarriedValues AutoSave::carried;
+std::optional<HeldWicket> AutoSave::heldWicket;
 
 void AutoSave::SaveInGameMatch() {
     if (!GameController::rules().savesMatch) return;

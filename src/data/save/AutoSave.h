@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,20 @@ struct SavedOver {
     std::string ballListInfo;  ///< The score strip's list, each entry followed by "|".
 
     bool operator==(const SavedOver&) const = default;
+};
+
+/// A dismissal that waits on the user's answer to a rebowl offer. The ball itself is in the records; the wicket is
+/// not, until the offer is declined or lets the ball stand.
+struct HeldWicket {
+    int vBall = 1;         ///< 1 off a ball of the over, 0 off a wide.
+    int bID = 0;           ///< The batsman who faced, in the batting team's `PlayerList`.
+    int wType = 0;         ///< 1 bowled, 2 leg before, 3 caught, 4 run out, 5 caught behind, 6 stumped.
+    int baID = 0;          ///< The bowler, in the bowling team's `PlayerList`.
+    int cID = 0;           ///< The catcher's place in the field, or the end at which a run out fell.
+    int bOut = 0;          ///< The batsman who is out.
+    bool crossed = false;  ///< The batsmen had crossed as the catch was taken.
+
+    bool operator==(const HeldWicket&) const = default;
 };
 
 /// The trajectory view's record of the over, in its own notation.
@@ -59,6 +74,7 @@ struct AutoSave {
     static SavedOver over;
     static SavedTrajectory trajectory;
     static CarriedValues carried;
+    static std::optional<HeldWicket> heldWicket;
 
     /// Replaces the current mode's save. From the first save on, the entry fee is no longer owed back.
     static void SaveInGameMatch();

@@ -58,6 +58,21 @@ void checkCards(const SavedMatch& loaded) {
     }
 }
 
+void checkHeldWicket(const SavedMatch& loaded) {
+    if (!loaded.heldWicket) return;
+    const HeldWicket& held = *loaded.heldWicket;
+    const MatchProgress& match = loaded.match;
+    constexpr int kLastWicketType = 6;
+    const auto atTheCrease = [&match](int batsman) {
+        return batsman == match.StrikerIndex || batsman == match.NonStrikerIndex;
+    };
+    require(atTheCrease(held.bID) && atTheCrease(held.bOut), "the held wicket's batsmen are not at the crease");
+    requireIndex("held wicket's bowler", held.baID, teamAt(loaded, match.BowlingTeamIndex).PlayerList);
+    requireWithin("held wicket's kind", held.wType, 1, kLastWicketType);
+    requireWithin("held wicket's fielder", held.cID, 0, kPlayersPerSide - 1);
+    requireWithin("held wicket's ball", held.vBall, 0, 1);
+}
+
 void checkTestInnings(const SavedMatch& loaded) {
     for (int team : loaded.testMatch.BattingTeam) requireIndex("batting team", team, loaded.teams);
     for (int team : loaded.testMatch.BowlingTeam) requireIndex("bowling team", team, loaded.teams);
@@ -87,6 +102,7 @@ void checkPlayable(const SavedMatch& loaded, const SavedMatch& before) {
     }
     checkPlayersOnTheField(loaded);
     checkCards(loaded);
+    checkHeldWicket(loaded);
     requireWithin("ball of the over", loaded.over.currentBall, -1, kBallsPerOver - 1);
     requireIndex("overs choice", loaded.setup.oversSelectedIndex, GameController::Overs);
     requireIndex("chase level", loaded.levels.CTLevelId, GameController::Overs);

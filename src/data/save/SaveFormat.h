@@ -41,6 +41,7 @@ private:
         stateOfPlay();
         ballsOfTheOver();
         partnership();
+        heldWicket();
     }
 
     void selection() {
@@ -104,6 +105,26 @@ private:
         archive_.optionalElement("strikerBallPlayed", match.strikerPartnershipBall, match.canShowPartnerShip);
         archive_.optionalElement("runnerScore", match.NonstrikerPartnershipRuns, match.canShowPartnerShip);
         archive_.optionalElement("runnerBallPlayed", match.NonstrikerPartnershipBall, match.canShowPartnerShip);
+    }
+
+    // Written only while a rebowl offer on a wicket is open; older saves never have it.
+    void heldWicket() {
+        std::optional<HeldWicket>& held = state_.heldWicket;
+        if constexpr (Archive::kReads) {
+            held.reset();
+        } else if (!held) {
+            return;
+        }
+        archive_.optionalBlock("heldWicket", [&] {
+            HeldWicket& wicket = held ? *held : held.emplace();
+            archive_.element("vBall", wicket.vBall);
+            archive_.element("bID", wicket.bID);
+            archive_.element("wType", wicket.wType);
+            archive_.element("baID", wicket.baID);
+            archive_.element("cID", wicket.cID);
+            archive_.element("bOut", wicket.bOut);
+            archive_.element("crossed", wicket.crossed);
+        });
     }
 
     void overInProgress() {

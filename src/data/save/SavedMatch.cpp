@@ -16,6 +16,7 @@ SavedMatch SavedMatch::capture() {
             .over = AutoSave::over,
             .trajectory = AutoSave::trajectory,
             .carried = AutoSave::carried,
+            .heldWicket = AutoSave::heldWicket,
             .teams = GameController::TeamList};
 }
 
@@ -28,6 +29,7 @@ void SavedMatch::restore() const {
     AutoSave::over = over;
     AutoSave::trajectory = trajectory;
     AutoSave::carried = carried;
+    AutoSave::heldWicket = heldWicket;
     GameController::TeamList = teams;
 }
 

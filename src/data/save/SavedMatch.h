@@ -19,6 +19,7 @@ struct SavedMatch {
     SavedOver over;
     SavedTrajectory trajectory;
     CarriedValues carried;
+    std::optional<HeldWicket> heldWicket;
     std::vector<TeamInfo> teams;
 
     /// The game's state as it stands.

@@ -47,6 +47,26 @@ TEST_P(WholeMatch, IsPlayedToItsEndWithTheBooksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(ModesAndOptions, WholeMatch, testing::Range(0, 24));
 
+TEST(Autoplay, OnlyALimitedOversMatchGivesFreeHits) {
+    // The first ball of this seed is a no-ball in either mode.
+    for (const PlayMode mode : {PlayMode::QuickPlay, PlayMode::TestMatch}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        int noBalls = 0;
+        int freeHits = 0;
+        bool bannerShown = false;
+        const auto lines = linesOf({.mode = mode, .overs = 3, .seed = 2},
+                                   [&bannerShown] { bannerShown = bannerShown || ui().findShown("freeHit"); });
+        for (const Line& line : lines) {
+            if (line.at("event") != "ball") continue;
+            noBalls += line.at("noBall").get<bool>() ? 1 : 0;
+            freeHits += line.at("freeHit").get<bool>() ? 1 : 0;
+        }
+        ASSERT_GT(noBalls, 0);
+        EXPECT_EQ(freeHits > 0, mode != PlayMode::TestMatch) << freeHits << " free hits";
+        EXPECT_EQ(bannerShown, mode != PlayMode::TestMatch);
+    }
+}
+
 TEST(Autoplay, TheSameSeedGivesTheSameLines) {
     MatchOptions options{.overs = 3, .seed = 7, .player = {.chaos = true}};
     const std::vector<Line> first = linesOf(options);

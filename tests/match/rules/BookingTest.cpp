@@ -47,6 +47,9 @@ TEST(Booking, ExtrasGoToTheTotalAndTheBowlerButNotToTheOver) {
     EXPECT_EQ(match.batsman(0).RunsScored, 4);
     EXPECT_EQ(match.batsman(0).BallsPlayed, 2);
     EXPECT_EQ(match.batsman(0).Fours, 1);
+    // The card has no column for byes.
+    EXPECT_EQ(GameController::battingTeam().currentMatchWideBall, 7);
+    EXPECT_EQ(GameController::battingTeam().currentMatchNoball, 1);
 }
 
 TEST(Booking, TheOverListTagsWhatTheRunsAloneWouldHide) {
@@ -181,16 +184,41 @@ TEST(Booking, ARefusedBallIsLoggedChangesNothingAndIsBowledAgain) {
     EXPECT_TRUE(match.status().ballInPlay);
 }
 
-TEST(Booking, AFaultHalfWayThroughIsCaughtAndLogged) {
+TEST(Booking, AFaultHalfWayThroughIsLoggedAndPlayGoesOn) {
     struct Faulty : ScoreListener {
         void ballBooked(const PlayedBall&, bool) override { throw std::runtime_error("the scorer dropped his pencil"); }
         void ballTakenBack() override {}
     } faulty;
-    ScoredMatch match;
-    GameMode::instance()->setScoreListener(&faulty);
-    EXPECT_THAT([&] { match.post(kFour); },
-                testing::ThrowsMessage<autoplay::Failure>(testing::HasSubstr("dropped his pencil")));
-    GameMode::instance()->setScoreListener(nullptr);
+    struct Fault {
+        const char* logged;
+        Call ball;
+        std::function<void()> make;
+        std::function<void()> mend;
+        const char* scoreAfterTheNextBall;
+    };
+    std::vector<int> fielders;
+    const Fault faults[]{
+        {"dropped his pencil", kFour, [&] { GameMode::instance()->setScoreListener(&faulty); },
+         [] { GameMode::instance()->setScoreListener(nullptr); }, "5-0"},
+        // The catch is being written down when the catcher turns out to be nowhere on the field.
+        {"could not be booked",
+         {.wicketType = WicketType::Caught},
+         [&] { fielders = std::exchange(GameController::match.FieldersArray, {}); },
+         [&] { GameController::match.FieldersArray = fielders; },
+         "1-1"},
+    };
+    for (const Fault& fault : faults) {
+        ScoredMatch match;
+        fault.make();
+        EXPECT_THAT([&] { match.post(fault.ball); },
+                    testing::ThrowsMessage<autoplay::Failure>(testing::HasSubstr(fault.logged)));
+        fault.mend();
+        match.session().forgiveLoggedError();
+
+        ASSERT_TRUE(match.awaitBall()) << fault.logged;
+        match.play({runs(1)});
+        EXPECT_EQ(match.status().ScoreStr, fault.scoreAfterTheNextBall) << fault.logged;
+    }
 }
 
 TEST(Booking, ABallPostedTwiceIsBookedOnce) {

@@ -72,10 +72,10 @@ TEST(LoftMeter, IsEarnedAlongTheGroundAndSpentInTheAir) {
     const PlayerInfo& opener = GameController::striker();
     match.play({kFour});
     EXPECT_EQ(opener.LoftMeterFillVal, 90);
-    match.play({kNoBall, kFour});
-    EXPECT_EQ(opener.LoftMeterFillVal, 90) << "a free hit leaves it";
+    match.play({kNoBall});
+    EXPECT_EQ(opener.LoftMeterFillVal, 90) << "a no-ball leaves it";
     match.play({kFour});
-    EXPECT_EQ(opener.LoftMeterFillVal, 100);
+    EXPECT_EQ(opener.LoftMeterFillVal, 100) << "a test match has no free hits";
     GameController::delivery.prevPowerShot = true;
     match.play({kSix});
     EXPECT_EQ(opener.LoftMeterFillVal, 70);

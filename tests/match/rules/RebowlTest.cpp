@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/save/SavedMatch.h"
 #include "match/rules/ScoredMatch.h"
 
 namespace cricket {
@@ -18,16 +19,22 @@ void leadUpTo(ScoredMatch& match, const Moment& moment) {
     for (const auto& [times, call] : moment.before) match.play(times, call);
 }
 
-/// The figures that a ball taken back must leave as it found them.
-auto figures() {
-    const TeamInfo& team = GameController::battingTeam();
-    const BatsmenInfo& striker = GameController::striker().BatsmanList;
-    const BowlerInfo& bowler = GameController::bowler().BowlerList;
-    return std::tuple{team.currentMatchScores, team.currentMatchBalls, team.currentMatchWickets,
-                      team.currentMatchExtras, team.ballUpdate,        ScoredMatch::ends(),
-                      ScoredMatch::overList(), striker.Status,         striker.RunsScored,
-                      striker.BallsPlayed,     striker.Sixes,          bowler.RunsGiven,
-                      bowler.BallsBowled,      bowler.Wicket,          bowler.Maiden};
+/// All that a ball taken back must leave as it found it: what the save holds, the streaks beside the score and the
+/// reward counters. Less what `leaveOut` clears.
+auto figures(const std::function<void(SavedMatch&)>& leaveOut = [](SavedMatch&) {}) {
+    const MatchProgress& match = GameController::match;
+    std::array<int, RewardCounters::kCount> counts{};
+    for (std::size_t counter = 0; counter < counts.size(); ++counter) {
+        counts[counter] = ScoredMatch::count(static_cast<Counter>(counter));
+    }
+    // The trajectory view keeps its own record of the balls, and the computer sets its field afresh for the ball
+    // bowled again.
+    SavedMatch saved = SavedMatch::capture();
+    saved.trajectory = {};
+    saved.match.computerFielderChangeIndex = 0;
+    leaveOut(saved);
+    return std::tuple{writeSavedMatch(saved), ScoredMatch::overList(),
+                      std::array{match.continousWickets, match.continousBoundaries, match.continousSixes}, counts};
 }
 
 const Moment kMoments[]{
@@ -81,6 +88,53 @@ TEST_P(Rebowl, AnOfferThatRunsOutLetsTheBallStand) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, Rebowl, testing::ValuesIn(kMoments),
                          [](const auto& each) { return each.param.name; });
+
+/// The user bowls; the computer's first six is bowled again.
+struct OverBowledAgain {
+    explicit OverBowledAgain(std::initializer_list<Call> before) : bowler(GameController::bowler().BowlerList) {
+        match.play(before);
+        match.post(kSix);
+        match.press("rebowl");
+        match.wait(kVideoSeconds);
+    }
+
+    ScoredMatch match{{.batsFirst = Side::Computer, .offers = true}};
+    const BowlerInfo& bowler;
+};
+
+TEST(RebowlOffer, TheOverIsJudgedWithoutTheBallTakenBack) {
+    {
+        OverBowledAgain over{{}};
+        over.match.play(kBallsPerOver, kDot);
+        EXPECT_EQ(over.bowler.Maiden, 1);
+        EXPECT_EQ(over.match.count(Counter::Maiden), 1) << "and its coins";
+    }
+    {
+        OverBowledAgain over{{kBowled, kBowled}};
+        over.match.play({kBowled});
+        EXPECT_EQ(GameMode::instance()->lastCelebration(), Celebration::HatTrick);
+    }
+}
+
+TEST(RebowlOffer, AGameKilledWhileItIsUpOpensWithTheBallStanding) {
+    for (const Moment& moment : kMoments) {
+        SCOPED_TRACE(moment.name);
+        const auto playTheBall = [&moment](const std::function<void(ScoredMatch&)>& thenLeaveIt) {
+            ScoredMatch match{{.batsFirst = moment.batsFirst, .offers = true}};
+            leadUpTo(match, moment);
+            match.post(moment.ball);
+            thenLeaveIt(match);
+            match.awaitBall();
+            // Whoever bowls the next over is chosen afresh.
+            return figures([](SavedMatch& saved) {
+                saved.match.CurrentBowlerIndex = 0;
+                saved.match.BowlerSide.reset();
+            });
+        };
+        const auto stood = playTheBall([](ScoredMatch& match) { match.wait(kVideoSeconds); });
+        EXPECT_EQ(playTheBall([](ScoredMatch& match) { match.restart(); }), stood);
+    }
+}
 
 TEST(RebowlOffer, IsNotMadeAtOtherMoments) {
     const Moment moments[]{

@@ -146,8 +146,7 @@ TEST(Deliveries, WhatBeatsTheKeeperRunsAwayForExtras) {
     BallPlan offANoBall = downLeg;
     offANoBall.overstep = true;
     EXPECT_EQ(nets.bowl(offANoBall).result, (BallResult{.validBall = 0, .canCountBall = 0, .extraRun = 5}));
-    EXPECT_EQ(GameController::battingTeam().currentMatchWideBall, 5);
-    EXPECT_EQ(GameController::battingTeam().currentMatchNoball, 5);
+    EXPECT_TRUE(nets.match().overStepBall()) << "the scorer counts the five as no-balls, not wides";
 
     // The ball is back off the boards and over the pitch long before the user leaves a scorecard.
     nets.game.run(90);

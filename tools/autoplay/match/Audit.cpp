@@ -41,7 +41,9 @@ Problem Audit::checkSequence(const Entry& last, const Entry& next) {
     const bool sameBowler = last.ball.result.bowlerID == next.ball.result.bowlerID;
     if (last.over == next.over && !sameBowler) return "the bowler changed within an over";
     if (last.over != next.over && sameBowler) return "a bowler bowled two overs in a row";
-    const bool freeHitOwed = last.ball.noBall || (last.ball.freeHit && !last.ball.legal());
+    // A test match has no free hits.
+    const bool freeHitOwed =
+        !GameController::inMode(PlayMode::TestMatch) && (last.ball.noBall || (last.ball.freeHit && !last.ball.legal()));
     if (freeHitOwed != next.ball.freeHit) return "a free hit follows a no-ball, and lasts until a legal ball";
     return std::nullopt;
 }

@@ -35,6 +35,11 @@ PlayedBall describe(const BallResult& result) {
             .keeperMissed = field.keeperMissedTheBall()};
 }
 
+/// Whether the batsmen had passed each other when the ball was taken, which decides who faces after a catch.
+bool batsmenCrossed() {
+    return MatchController::instance()->strikerZPos() < 0;
+}
+
 PlayerInfo& batsmanOf(const PlayedBall& ball) {
     return GameController::battingTeam().player(ball.result.batsmanID);
 }
@@ -70,8 +75,9 @@ void updateForm(const PlayedBall& ball) {
 
 void updateFreeHit(const PlayedBall& ball) {
     MatchProgress& match = GameController::match;
-    // A free hit is owed until a legal ball has been bowled.
-    match.isFreeHitBall = ball.noBall || (ball.freeHit && !ball.legal());
+    // A free hit is owed until a legal ball has been bowled, and only in a limited-overs match.
+    const bool owed = ball.noBall || (ball.freeHit && !ball.legal());
+    match.isFreeHitBall = owed && GameController::setup.matchType == MatchType::OneDay;
     if (ball.noBall) match.noBallFacedBatsmanId = ball.result.batsmanID;
 }
 
@@ -91,34 +97,57 @@ void Booking::UpdateCurrentBall(const BallResult& result) {
     }
     crew_.phases.EnableRun(false);
     SixMeters::instance()->show(false);
+    const PlayedBall ball = describe(result);
+    stage_ = Stage::Scoring;
     // A fault found half-way leaves the ball as far as it got, rather than take the whole game down.
     try {
-        book(describe(result));
+        book(ball);
     } catch (const std::exception& error) {
         logError("A ball could not be booked: {}", error.what());
+        carryOn(ball);
     }
+}
+
+void Booking::carryOn(const PlayedBall& ball) {
+    if (stage_ == Stage::Scoring) {
+        try {
+            CurrentBallUpdate(ball, batsmenCrossed());
+        } catch (const std::exception& error) {
+            logError("A ball could not be closed: {}", error.what());
+        }
+    }
+    stage_ = Stage::HandedOn;
+    crew_.innings.CheckForOverComplete();
 }
 
 void Booking::book(const PlayedBall& ball) {
     const std::optional<Rebowl> offer = RebowlOffers::dueFor(ball, crew_.counters);
     // Until the offer is over the batsman stays in, and the save stays a ball behind.
     const bool wicketHeld = offer && ball.wicket();
+    const bool crossed = batsmenCrossed();
 
     score(ball);
     const std::optional<Milestone> milestone = milestoneOf(ball);
-    if (!wicketHeld) CurrentBallUpdate(ball);
+    stage_ = Stage::Closing;
+    if (wicketHeld) {
+        crew_.book.holdWicket(ball, crossed);
+    } else {
+        CurrentBallUpdate(ball, crossed);
+    }
     if (listener) listener->ballBooked(ball, wicketHeld);
+    stage_ = Stage::HandedOn;
     if (!offer) return crew_.aftermath.begin(ball, milestone, Overlay::Shown);
 
     forbidPause(crew_.status);
-    const auto letStand = [this, ball, milestone, wicketHeld] {
-        if (wicketHeld) CurrentBallUpdate(ball);
+    const auto letStand = [this, ball, milestone, wicketHeld, crossed] {
+        if (wicketHeld) CurrentBallUpdate(ball, crossed);
         crew_.aftermath.begin(ball, milestone, wicketHeld ? Overlay::Shown : Overlay::Withheld);
     };
     crew_.offers.open(*offer, {.declined = letStand, .granted = [this, ball] { RebowlLastBall(ball); }});
 }
 
 void Booking::score(const PlayedBall& ball) {
+    crew_.book.openBall();
     if (ball.legal()) recordTrajectory(ball);
     updateForm(ball);
     crew_.book.score(ball);
@@ -132,10 +161,16 @@ void Booking::score(const PlayedBall& ball) {
     refreshScore(crew_.status);
 }
 
-void Booking::CurrentBallUpdate(const PlayedBall& ball) {
+bool Booking::bookHeldWicket() {
+    const auto held = crew_.book.heldWicket();
+    if (held) CurrentBallUpdate(held->first, held->second);
+    return held.has_value();
+}
+
+void Booking::CurrentBallUpdate(const PlayedBall& ball, bool crossed) {
     if (ball.wicket()) {
         forbidPause(crew_.status);
-        crew_.book.WicketBall(ball, MatchController::instance()->strikerZPos() < 0);
+        crew_.book.WicketBall(ball, crossed);
         refreshScore(crew_.status);
     }
     crew_.book.closeBall();
@@ -144,7 +179,7 @@ void Booking::CurrentBallUpdate(const PlayedBall& ball) {
 }
 
 void Booking::RebowlLastBall(const PlayedBall& ball) {
-    crew_.book.takeBack(ball);
+    crew_.book.takeBack();
     crew_.status.inningsCompleted = false;
     GameController::match.isFreeHitBall = ball.freeHit;
     MatchController::instance()->setLineFreeHit(ball.freeHit);

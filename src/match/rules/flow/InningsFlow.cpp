@@ -113,10 +113,7 @@ void InningsFlow::resume() {
 
 void InningsFlow::CheckForOverComplete() {
     if (!GameController::rules().inningsEnds) return;
-    if (!crew_.status.inningsCompleted) {
-        if (crew_.book.overComplete()) crew_.counters.add(Counter::PerOversPlayed);
-        return playOn();
-    }
+    if (!crew_.status.inningsCompleted) return playOn();
     closeInnings();
     if (isLastInnings()) return leaveInnings();
     ShowBattingScoreCard();

@@ -106,6 +106,8 @@ void ContinueGame(Crew& crew) {
     crew.book.resume();
     restoreScreens(crew.status);
     restoreField();
+    // The held wicket's ball goes on to the over check, as it would have when its offer ran out.
+    if (crew.booking.bookHeldWicket()) return crew.innings.CheckForOverComplete();
     crew.innings.resume();
 }
 
@@ -118,6 +120,8 @@ void prepareMatch() {
         .bowlingTutorialCompleted = preferences().getInt("BowlingTutorial") == 1,
     };
     GetDifficultyMode();
+    // A no-ball earns a free hit only in a limited-overs match.
+    GameController::setup.matchType = GameController::inMode(PlayMode::TestMatch) ? MatchType::Test : MatchType::OneDay;
 
     MatchProgress& match = GameController::match;
     match.isQuit = match.gameCompleted = match.InningsCompleted = false;

@@ -28,6 +28,14 @@ void RewardCounters::restore() {
     for (std::size_t slot = 0; slot < kCount; ++slot) counts_[slot] = preferences().getInt(modeKey(kKeys[slot]));
 }
 
+void RewardCounters::rewindTo(const RewardCounters& earlier) {
+    for (std::size_t slot = 0; slot < kCount; ++slot) {
+        if (counts_[slot] == earlier.counts_[slot]) continue;
+        counts_[slot] = earlier.counts_[slot];
+        preferences().setInt(modeKey(kKeys[slot]), counts_[slot]);
+    }
+}
+
 void RewardCounters::clear() {
     counts_ = {};
     for (const std::string_view key : kKeys) preferences().deleteKey(modeKey(key));

@@ -28,6 +28,8 @@ public:
     int count(Counter counter) const { return counts_.at(static_cast<std::size_t>(counter)); }
     void add(Counter counter);
     void restore();
+    /// Back to the counts of `earlier`, stored as they are.
+    void rewindTo(const RewardCounters& earlier);
     void clear();
 
 private:

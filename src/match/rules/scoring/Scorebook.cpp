@@ -9,6 +9,7 @@
 #include "match/rules/scoring/MatchFormat.h"
 #include "match/rules/scoring/Milestones.h"
 #include "match/rules/scoring/RewardCounters.h"
+#include "match/rules/scoring/Streaks.h"
 
 namespace cricket::rules {
 namespace {
@@ -19,8 +20,6 @@ constexpr int kByesToTheRope = 4;
 constexpr const char* kWicketMark = "W";
 /// The experience that a partnership has earned so far; it ends with the partnership.
 constexpr const char* kPartnershipRewardKey = "partnershipXpGained";
-
-enum class Entry { Credit = 1, Debit = -1 };
 
 bool inTestMatch() {
     return GameController::rules().eachSideBatsTwice();
@@ -34,22 +33,23 @@ BatsmenInfo& batsman(int index) {
     return GameController::battingTeam().player(index).BatsmanList;
 }
 
-/// The figures that must always add up. A ball that is taken back is entered again with the other sign.
-void enter(const PlayedBall& ball, Entry entry) {
-    const int sign = static_cast<int>(entry);
-    const int runs = sign * ball.totalRuns();
-    const int balls = sign * ball.result.validBall;
+/// The figures that must always add up.
+void enter(const PlayedBall& ball) {
+    const int runs = ball.totalRuns();
+    const int balls = ball.result.validBall;
 
     TeamInfo& team = GameController::battingTeam();
     team.currentMatchScores += runs;
     team.currentMatchBalls += balls;
-    team.currentMatchExtras += sign * ball.result.extraRun;
+    team.currentMatchExtras += ball.result.extraRun;
+    // The card has no column for byes: they are counted with the wides.
+    (ball.noBall ? team.currentMatchNoball : team.currentMatchWideBall) += ball.result.extraRun;
 
     BatsmenInfo& facing = batsman(ball.result.batsmanID);
-    facing.RunsScored += sign * ball.result.runsScored;
-    facing.BallsPlayed += sign * ball.result.canCountBall;
-    if (ball.four()) facing.Fours += sign;
-    if (ball.six()) facing.Sixes += sign;
+    facing.RunsScored += ball.result.runsScored;
+    facing.BallsPlayed += ball.result.canCountBall;
+    if (ball.four()) ++facing.Fours;
+    if (ball.six()) ++facing.Sixes;
 
     // Byes too are charged to the bowler.
     BowlerInfo& bowler = bowlerOf(ball.result);
@@ -138,14 +138,24 @@ void Scorebook::resume() {
     batsman(match.NonStrikerIndex).currPatnerShipBalls = match.NonstrikerPartnershipBall;
     scoreMoreThanCentury(GameController::striker());
     scoreMoreThanCentury(GameController::nonStriker());
+    // A held wicket falls to the batsmen who are in, who have not changed ends since the ball.
+    held_ = AutoSave::heldWicket;
+    openBall();
+}
+
+void Scorebook::openBall() {
+    before_ = {GameController::match,
+               GameController::testMatch,
+               GameController::battingTeam(),
+               GameController::bowlingTeam(),
+               over_,
+               counters_};
 }
 
 void Scorebook::score(const PlayedBall& ball) {
     const BallResult& result = ball.result;
     BowlerInfo& bowler = bowlerOf(result);
-    before_ = {GameController::match.StrikerIndex, GameController::match.NonStrikerIndex, bowler.Maiden};
-
-    enter(ball, Entry::Credit);
+    enter(ball);
     if (ball.legal()) GameController::battingTeam().ballUpdate.at(++over_.currentBall) = listEntryFor(ball).score;
     over_.runsScoredInOver += ball.totalRuns();
     if (GameController::userBats()) over_.currentPartnership += ball.totalRuns();
@@ -159,7 +169,34 @@ void Scorebook::score(const PlayedBall& ball) {
     if (!result.isBoundary && result.runsScored % 2 == 1) changeEnds();
 }
 
+void Scorebook::holdWicket(const PlayedBall& ball, bool crossed) {
+    const BallResult& wicket = ball.result;
+    held_ = HeldWicket{.vBall = wicket.validBall,
+                       .bID = wicket.batsmanID,
+                       .wType = static_cast<int>(wicket.wicketType),
+                       .baID = wicket.bowlerID,
+                       .cID = wicket.catcherID,
+                       .bOut = wicket.batsmanOut,
+                       .crossed = crossed};
+    save();
+}
+
+std::optional<std::pair<PlayedBall, bool>> Scorebook::heldWicket() const {
+    if (!held_) return std::nullopt;
+    // Only a wide or a fair ball is held: a no-ball never brings an offer.
+    const BallResult wicket{.validBall = held_->vBall,
+                            .canCountBall = held_->vBall,
+                            .batsmanID = held_->bID,
+                            .isWicket = 1,
+                            .wicketType = static_cast<WicketType>(held_->wType),
+                            .bowlerID = held_->baID,
+                            .catcherID = held_->cID,
+                            .batsmanOut = held_->bOut};
+    return std::pair{PlayedBall{.result = wicket, .wide = held_->vBall == 0}, held_->crossed};
+}
+
 void Scorebook::WicketBall(const PlayedBall& ball, bool crossed) {
+    held_.reset();
     const BallResult& wicket = ball.result;
     TeamInfo& team = GameController::battingTeam();
     ++team.currentMatchWickets;
@@ -176,7 +213,7 @@ void Scorebook::WicketBall(const PlayedBall& ball, bool crossed) {
 
     over_.currentPartnership = 0;
     preferences().deleteKey(kPartnershipRewardKey);
-    for (const int partner : {before_.striker, before_.nonStriker}) {
+    for (const int partner : {before_.match.StrikerIndex, before_.match.NonStrikerIndex}) {
         batsman(partner).currPatnerShipRuns = batsman(partner).currPatnerShipBalls = 0;
     }
     if (newBatsmanIndex_ < team.playerCount() - 1) sendInNextBatsman(wicket, crossed);
@@ -193,12 +230,15 @@ void Scorebook::sendInNextBatsman(const BallResult& wicket, bool crossed) {
 
 void Scorebook::closeBall() {
     // Of those who batted to the ball: a man run out going for one more has still made his fifty.
-    for (const int index : {before_.striker, before_.nonStriker}) {
+    for (const int index : {before_.match.StrikerIndex, before_.match.NonStrikerIndex}) {
         markMilestones(GameController::battingTeam().player(index), counters_);
     }
     if (!overComplete()) return;
     if (over_.runsScoredInOver == 0) creditMaiden();
-    if (!CheckForInningsComplete()) changeEnds();
+    if (CheckForInningsComplete()) return;
+    changeEnds();
+    // Counted with the over's save, so that a game stopped before the next over neither loses it nor counts it twice.
+    if (GameController::rules().inningsEnds) counters_.add(Counter::PerOversPlayed);
 }
 
 void Scorebook::creditMaiden() {
@@ -208,15 +248,19 @@ void Scorebook::creditMaiden() {
     if (GameController::userBowls()) counters_.add(Counter::Maiden);
 }
 
-void Scorebook::takeBack(const PlayedBall& ball) {
-    enter(ball, Entry::Debit);
-    if (ball.legal()) GameController::battingTeam().ballUpdate.at(over_.currentBall--).clear();
-    bowlerOf(ball.result).Maiden = before_.maidens;
-    GameController::match.StrikerIndex = before_.striker;
-    GameController::match.NonStrikerIndex = before_.nonStriker;
+void Scorebook::takeBack() {
+    GameController::match = before_.match;
+    GameController::testMatch = before_.testMatch;
+    GameController::team(before_.match.BattingTeamIndex) = before_.batting;
+    GameController::team(before_.match.BowlingTeamIndex) = before_.bowling;
+    over_ = before_.over;
+    counters_.rewindTo(before_.counters);
+    storeStreaks();
+    held_.reset();
 }
 
 void Scorebook::save() {
+    AutoSave::heldWicket = held_;
     over_.ballListInfo = AutoSave::over.ballListInfo;
     over_.ballUpdate.clear();
     for (const std::string& text : GameController::battingTeam().ballUpdate) over_.ballUpdate += text;

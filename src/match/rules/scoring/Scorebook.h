@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "data/GameController.h"
 #include "data/save/AutoSave.h"
 #include "match/rules/PlayedBall.h"
-
-namespace cricket {
-class RewardCounters;
-}
+#include "match/rules/scoring/RewardCounters.h"
 
 namespace cricket::rules {
 
@@ -31,14 +31,21 @@ public:
     /// Carries on from the match that `AutoSave` has just loaded.
     void resume();
 
+    /// Remembers the match as the next ball finds it, so that the ball can be bowled again as if it never was.
+    void openBall();
     /// The ball, its runs and the change of ends that they bring: everything but a wicket.
     void score(const PlayedBall& ball);
+    /// Keeps the ball's wicket out of the records, though not out of the save, until a rebowl offer is over.
+    void holdWicket(const PlayedBall& ball, bool crossed);
+    /// The wicket held when the match was saved, as a ball to be booked, and whether the batsmen had crossed.
+    std::optional<std::pair<PlayedBall, bool>> heldWicket() const;
     /// `crossed` when the batsmen had passed each other as a catch was taken.
     void WicketBall(const PlayedBall& ball, bool crossed);
     /// Milestones, and at the end of an over the maiden and the change of ends.
     void closeBall();
-    /// Undoes the last `score`, and its `closeBall` if it had one. Partnerships and the over's tallies stay.
-    void takeBack(const PlayedBall& ball);
+    /// Puts the match back as `openBall` found it: the figures, the over, the partnerships, the streaks and the
+    /// reward counters. The score strip's list and the trajectory view keep their own.
+    void takeBack();
     void save();
 
     bool overComplete() const;
@@ -46,11 +53,14 @@ public:
     int NewBatsmanIndex() const { return newBatsmanIndex_; }
 
 private:
-    /// What the ball being booked found.
+    /// All that a ball can change, as the ball being booked found it.
     struct BeforeTheBall {
-        int striker = 0;
-        int nonStriker = 0;
-        int maidens = 0;
+        MatchProgress match;
+        TestMatchState testMatch;
+        TeamInfo batting;
+        TeamInfo bowling;
+        SavedOver over;
+        RewardCounters counters;
     };
 
     void sendInNextBatsman(const BallResult& wicket, bool crossed);
@@ -59,6 +69,7 @@ private:
     RewardCounters& counters_;
     SavedOver over_;
     BeforeTheBall before_;
+    std::optional<HeldWicket> held_;
     int newBatsmanIndex_ = 0;
 };
 

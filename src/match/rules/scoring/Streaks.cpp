@@ -59,8 +59,14 @@ void tallyStreaks(const PlayedBall& ball) {
         match.continousBoundaries = 0;
     }
 
+    storeStreaks();
+}
+
+void storeStreaks() {
     if (!GameController::rules().keepsRecords) return;
-    for (const StoredStreak& streak : kStreaks) preferences().setInt(modeKey(streak.key), match.*streak.length);
+    for (const StoredStreak& streak : kStreaks) {
+        preferences().setInt(modeKey(streak.key), GameController::match.*streak.length);
+    }
 }
 
 void tallyRewards(const PlayedBall& ball, RewardCounters& counters) {

@@ -12,7 +12,9 @@ namespace cricket::rules {
 void tallyStreaks(const PlayedBall& ball);
 void tallyRewards(const PlayedBall& ball, RewardCounters& counters);
 
-/// Reads back what `tallyStreaks` stored for the current mode.
+/// Stores the streaks as they stand, for the current mode; `tallyStreaks` does it after every ball.
+void storeStreaks();
+/// Reads back what `storeStreaks` stored.
 void restoreStreaks();
 
 }  // namespace cricket::rules

@@ -105,10 +105,6 @@ void DeadBall::offerReplay() const {
 void DeadBall::post() {
     if (!play_.record.result || std::exchange(play_.record.booked, true)) return;
     const BallResult result = *play_.record.result;
-    TeamInfo& batting = GameController::battingTeam();
-    // The card has no column for byes: they are counted with the wides.
-    (play_.delivery.overStepBall ? batting.currentMatchNoball : batting.currentMatchWideBall) += result.extraRun;
-
     if (result.validBall == 1 && lineFreeHit()) freeHit_ = FreeHit::BeingBooked;
     play_.rules->UpdateCurrentBall(result);
     forgetTakenFreeHit();
