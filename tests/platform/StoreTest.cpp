@@ -1,5 +1,9 @@
+#include <sys/resource.h>
+
 #include <fstream>
 #include <sstream>
+
+#include <fmt/core.h>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,54 @@ TEST_F(Store, AKillWhileWritingLeavesOneWholeStep) {
             ASSERT_TRUE(std::get<std::string>(values.at(std::to_string(key))) == valueOfStep(step)) << "key " << key;
         }
     }
+}
+
+/// About what a saved match weighs.
+std::string matchAfterBall(int ball) {
+    return std::to_string(ball) + std::string(12'000, 'x');
+}
+
+TEST_F(Store, ALongMatchKeepsTheLogBesideTheFileSmall) {
+    constexpr std::uintmax_t kSmallLog = 512 * 1024;
+    SqliteStore store{file};
+    std::uintmax_t largest = 0;
+    for (int ball = 0; ball < 300; ++ball) {
+        ASSERT_TRUE(store.commit({{"ball", ball}, {"match", matchAfterBall(ball)}}));
+        largest = std::max(largest, std::filesystem::file_size(file + "-wal"));
+    }
+    EXPECT_LT(largest, kSmallLog);
+}
+
+/// As a disk with `bytes` left would: no file of this process may grow beyond them. A refused write then fails the
+/// write instead of ending the process.
+void leaveRoom(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit room{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &room);
+}
+
+TEST_F(Store, ANearlyFullDiskStillTakesEveryCommitAndAFullOneTakesThemAgainOnceFreed) {
+    constexpr int kBalls = 120;
+    constexpr rlim_t kLittleRoom = 160 * 1024;
+    const ChildProcess game([&] {
+        SqliteStore store{file};
+        leaveRoom(kLittleRoom);
+        int saved = 0;
+        for (int ball = 0; ball < kBalls; ++ball)
+            saved += store.commit({{"ball", ball}, {"match", matchAfterBall(ball)}});
+        leaveRoom(0);
+        const bool savedWhenFull = store.commit({{"ball", kBalls}, {"match", matchAfterBall(kBalls)}});
+        leaveRoom(RLIM_INFINITY);
+        const bool savedWhenFreed = store.commit({{"ball", kBalls}, {"match", matchAfterBall(kBalls)}});
+        dprintf(STDOUT_FILENO, "%d saved with little room, %d when full, %d when freed\n", saved, savedWhenFull,
+                savedWhenFreed);
+        _exit(EXIT_SUCCESS);
+    });
+    EXPECT_EQ(game.readLine(), fmt::format("{} saved with little room, 0 when full, 1 when freed", kBalls));
+
+    const PreferenceMap values = SqliteStore{file}.load();
+    EXPECT_EQ(values.at("ball"), PreferenceValue{kBalls});
+    EXPECT_TRUE(values.at("match") == PreferenceValue{matchAfterBall(kBalls)});
 }
 
 TEST_F(Store, AProfileIsRefusedToASecondCopyUntilTheFirstHasGone) {

@@ -11,9 +11,14 @@ namespace cricket::platform {
 namespace {
 
 // With a write-ahead log, NORMAL keeps every commit whole without waiting for the disk in the middle of a frame.
+// A whole profile is some 50 KB, so the log is folded back into the file every 64 pages (256 KB) and cut back to that
+// size, instead of growing to 4 MB first: a phone with little room left would refuse it long before the file.
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144;"
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+/// Folds the whole log into the file and empties it, which gives its room back to the disk.
+constexpr const char* kEmptyTheLog = "PRAGMA wal_checkpoint(TRUNCATE)";
 constexpr const char* kReadAll = "SELECT key, value FROM preferences";
 
 class Statement {
@@ -129,7 +134,20 @@ PreferenceMap SqliteStore::load() {
 }
 
 bool SqliteStore::commit(const std::vector<PreferenceChange>& changes) {
-    if (!database_ || execute(database_.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    if (!database_) return false;
+    bool saved = tryCommit(changes);
+    if (!saved && !refused_) {
+        // The disk may be full, and the log hold room that folding it into the file gives back. That waits for the
+        // disk, so it is tried once each time the commits start failing, not at every step while they do.
+        execute(database_.get(), kEmptyTheLog);
+        saved = tryCommit(changes);
+    }
+    refused_ = !saved;
+    return saved;
+}
+
+bool SqliteStore::tryCommit(const std::vector<PreferenceChange>& changes) {
+    if (execute(database_.get(), "BEGIN IMMEDIATE") != SQLITE_OK) return false;
     if (write(changes) && execute(database_.get(), "COMMIT") == SQLITE_OK) return true;
     execute(database_.get(), "ROLLBACK");
     return false;

@@ -25,6 +25,7 @@ private:
     enum class Health { Sound, Damaged, OutOfReach };
 
     Health open(const std::string& file, bool writable);
+    bool tryCommit(const std::vector<PreferenceChange>& changes);
     bool write(const std::vector<PreferenceChange>& changes);
 
     struct Closer {
@@ -33,6 +34,8 @@ private:
     /// Null when the file could not be read: writing a fresh game over it might lose what it holds.
     std::unique_ptr<sqlite3, Closer> database_;
     bool wasDamaged_ = false;
+    /// Since the last commit that failed, none has worked.
+    bool refused_ = false;
 };
 
 }  // namespace cricket::platform
