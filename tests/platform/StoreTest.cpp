@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -40,7 +41,7 @@ TEST_F(Store, KeepsValuesTheirTypesAndDeletionsForTheNextRun) {
 TEST_F(Store, ADamagedFileIsMovedAsideWholeAndAFreshOneTakesItsPlace) {
     ASSERT_TRUE(SqliteStore{file}.commit({{"match", std::string(50'000, 'x')}}));
     const std::string sound = contentsOf(file);
-    const std::string damages[] = {"not a database at all", sound.substr(0, sound.size() / 2),
+    const std::string damages[] = {"not a database at all", "x", sound.substr(0, sound.size() / 2),
                                    std::string{sound}.replace(4096, 8192, 8192, '\xFF')};
     int number = 0;
     for (const std::string& damaged : damages) {
@@ -50,6 +51,27 @@ TEST_F(Store, ADamagedFileIsMovedAsideWholeAndAFreshOneTakesItsPlace) {
         EXPECT_TRUE(store.load().empty());
         EXPECT_TRUE(store.commit({{"coins", 20}}));
         EXPECT_TRUE(contentsOf(file + ".damaged-" + std::to_string(++number)) == damaged) << "damage " << number;
+    }
+}
+
+TEST_F(Store, SomethingThatIsNoFileIsMovedAsideWithoutKeepingTheStartWaiting) {
+    namespace fs = std::filesystem;
+    constexpr unsigned kPatienceSeconds = 10;
+    const std::function<void()> makers[] = {[&] { mkfifo(file.c_str(), 0600); }, [&] { fs::create_directory(file); }};
+    for (const auto& make : makers) {
+        make();
+        const fs::file_type kind = fs::status(file).type();
+        const ChildProcess game([&] {
+            alarm(kPatienceSeconds);
+            SqliteStore store{file};
+            dprintf(STDOUT_FILENO, "damaged %d, saved %d\n", store.wasDamaged(), store.commit({{"coins", 20}}));
+            _exit(EXIT_SUCCESS);
+        });
+        EXPECT_EQ(game.readLine(), "damaged 1, saved 1");
+        EXPECT_TRUE(fs::is_regular_file(file));
+        EXPECT_EQ(fs::status(file + ".damaged-1").type(), kind);
+        fs::remove_all(file + ".damaged-1");
+        fs::remove(file);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/store/SqliteStore.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -82,6 +83,22 @@ std::string uriOf(const std::string& file, bool writable) {
     return uri + (writable ? "?mode=rwc" : "?mode=ro&immutable=1");
 }
 
+/// Whether `file` can be taken for a store: nothing at all, an empty file, or one that begins as every store does.
+/// Anything else, a named pipe that would keep the start waiting for good, a folder or a few stray bytes that a fresh
+/// store would be written over, is set aside like a damaged store.
+bool couldBeAStore(const std::string& file) {
+    namespace fs = std::filesystem;
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found || error) return true;
+    if (status.type() != fs::file_type::regular) return false;
+    std::string start(kHeader.size(), '\0');
+    std::ifstream bytes{file, std::ios::binary};
+    bytes.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return bytes.gcount() == 0 || start == kHeader;
+}
+
 /// With its log, and never over an earlier casualty.
 bool moveAside(const std::string& file) {
     namespace fs = std::filesystem;
@@ -111,6 +128,7 @@ SqliteStore::SqliteStore(const std::string& file) {
 }
 
 SqliteStore::Health SqliteStore::open(const std::string& file, bool writable) {
+    if (!couldBeAStore(file)) return Health::Damaged;
     sqlite3* database = nullptr;
     int status = sqlite3_open_v2(uriOf(file, writable).c_str(), &database,
                                  SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
