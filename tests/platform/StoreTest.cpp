@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/PlatformError.h"
 #include "platform/Scratch.h"
@@ -36,6 +37,26 @@ TEST_F(Store, KeepsValuesTheirTypesAndDeletionsForTheNextRun) {
     SqliteStore store{file};
     EXPECT_FALSE(store.wasDamaged());
     EXPECT_EQ(store.load(), (PreferenceMap{{"coins", 35}, {"digits", "007"}, {awkward, awkward}, {"empty", ""}}));
+}
+
+TEST_F(Store, WhatNoIntCanHoldIsReadAsTheTextItStoresAndNotCutDown) {
+    ASSERT_TRUE(SqliteStore{file}.commit({{"sound", 7}}));
+    sqlite3* byHand = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &byHand), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(byHand,
+                           "INSERT INTO preferences VALUES ('real', 774.0), ('negative', -5), ('beyond', 2147483648),"
+                           "('far', 9999999999), ('blob', x'00FF41'), ('huge', 1e400), ('word', 'abc')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(byHand);
+    EXPECT_EQ(SqliteStore{file}.load(), (PreferenceMap{{"sound", 7},
+                                                       {"real", "774.0"},
+                                                       {"negative", -5},
+                                                       {"beyond", "2147483648"},
+                                                       {"far", "9999999999"},
+                                                       {"blob", std::string{"\0\xFF\x41", 3}},
+                                                       {"huge", "Inf"},
+                                                       {"word", "abc"}}));
 }
 
 TEST_F(Store, ADamagedFileIsMovedAsideWholeAndAFreshOneTakesItsPlace) {

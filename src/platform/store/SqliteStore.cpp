@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -43,8 +44,13 @@ public:
         return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string{};
     }
 
+    /// Whatever the game can't hold as an `int`, a larger whole number, a real or a blob, comes as the text that
+    /// SQLite gives it ("9999999999", "774.0"), so that nothing of it is lost before the game judges it.
     PreferenceValue value(int column) const {
-        if (sqlite3_column_type(statement_, column) == SQLITE_INTEGER) return sqlite3_column_int(statement_, column);
+        if (sqlite3_column_type(statement_, column) == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(statement_, column);
+            if (std::in_range<int>(number)) return static_cast<int>(number);
+        }
         return text(column);
     }
 
