@@ -9,7 +9,7 @@ namespace cricket {
 
 namespace {
 
-constexpr std::string_view kUnwritableNotice = "Your progress isn't being saved. Free some space on this device.";
+constexpr std::string_view kUnwritableNotice = "Progress isn't being saved: free some space.";
 /// While the store refuses, a step that brings nothing new tries again only this often (a second): every try writes
 /// all that is pending, and a full disk would otherwise be asked sixty times a second.
 constexpr int kStepsBetweenRetries = 60;
