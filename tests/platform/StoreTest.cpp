@@ -202,6 +202,19 @@ TEST_F(Store, ANearlyFullDiskStillTakesEveryCommitAndAFullOneTakesThemAgainOnceF
     EXPECT_TRUE(values.at("match") == PreferenceValue{matchAfterBall(kBalls)});
 }
 
+TEST_F(Store, OneThatCouldNotBeMadeOnAFullDiskIsMadeOnceThereIsRoom) {
+    const ChildProcess game([&] {
+        leaveRoom(0);
+        SqliteStore store{file};
+        const bool savedWhenFull = store.commit({{"coins", 20}});
+        leaveRoom(RLIM_INFINITY);
+        dprintf(STDOUT_FILENO, "%d when full, %d when freed\n", savedWhenFull, store.commit({{"coins", 20}}));
+        _exit(EXIT_SUCCESS);
+    });
+    EXPECT_EQ(game.readLine(), "0 when full, 1 when freed");
+    EXPECT_EQ(SqliteStore{file}.load(), (PreferenceMap{{"coins", 20}}));
+}
+
 TEST_F(Store, AProfileIsRefusedToASecondCopyUntilTheFirstHasGone) {
     const std::string profile = folder.path + "/new/profile";
     ChildProcess first([&] {

@@ -105,6 +105,11 @@ bool couldBeAStore(const std::string& file) {
     return bytes.gcount() == 0 || start == kHeader;
 }
 
+bool holdsNothing(const std::string& file) {
+    std::error_code error;
+    return !std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0;
+}
+
 /// With its log, and never over an earlier casualty.
 bool moveAside(const std::string& file) {
     namespace fs = std::filesystem;
@@ -126,11 +131,20 @@ void SqliteStore::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SqliteStore::SqliteStore(const std::string& file) {
+SqliteStore::SqliteStore(const std::string& file) : file_(file) {
     const Health health = open(file, true);
     wasDamaged_ = health == Health::Damaged;
     if (wasDamaged_ && moveAside(file)) open(file, true);
     if (health == Health::OutOfReach) open(file, false);
+    mayOpenLater_ = !writable_ && (database_ || holdsNothing(file));
+}
+
+bool SqliteStore::writable() {
+    if (writable_ || !mayOpenLater_) return writable_;
+    auto readOnly = std::move(database_);
+    if (open(file_, true) == Health::Sound) return true;
+    database_ = std::move(readOnly);
+    return false;
 }
 
 SqliteStore::Health SqliteStore::open(const std::string& file, bool writable) {
@@ -141,6 +155,7 @@ SqliteStore::Health SqliteStore::open(const std::string& file, bool writable) {
     database_.reset(database);
     if (status == SQLITE_OK && writable) status = execute(database, kSetUp);
     if (status == SQLITE_OK) status = checkContents(database);
+    writable_ = status == SQLITE_OK && writable;
     if (status == SQLITE_OK) return Health::Sound;
 
     // Closing would otherwise fold the log into the file and delete it.
@@ -158,7 +173,7 @@ PreferenceMap SqliteStore::load() {
 }
 
 bool SqliteStore::commit(const std::vector<PreferenceChange>& changes) {
-    if (!database_) return false;
+    if (!writable()) return false;
     bool saved = tryCommit(changes);
     if (!saved && !refused_) {
         // The disk may be full, and the log hold room that folding it into the file gives back. That waits for the
