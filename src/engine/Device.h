@@ -40,6 +40,8 @@ public:
     virtual std::int64_t unixSeconds() const = 0;
 
     virtual void showToast(std::string_view message, ToastLength length) = 0;
+    /// A warning that stays on the screen, over everything, for as long as what it says holds. Empty takes it down.
+    virtual void setStandingNotice(std::string_view message) = 0;
     /// False when nothing was opened: only http and https links are.
     virtual bool openLink(std::string_view url) = 0;
     virtual void keepScreenAwake(bool awake) = 0;

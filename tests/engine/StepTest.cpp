@@ -97,19 +97,24 @@ TEST(Storage, AKillLosesOnlyTheStepUnderWay) {
     EXPECT_EQ(preferences().getInt("tour", -1), -1);
 }
 
-TEST(Storage, AnUnwritableStoreIsReportedOnceAndCaughtUpLater) {
+TEST(Storage, WhileTheStoreRefusesTheWarningStaysUpAndWhatIsPendingIsTriedAgain) {
     TestEngine game;
+    platform::HeadlessDevice& device = game.platform.device;
     game.platform.store.writable = false;
     for (const char* key : {"a", "b"}) {
         preferences().setInt(key, 1);
         game.step();
+        EXPECT_FALSE(device.standingNotice.empty()) << "after " << key;
     }
-    EXPECT_EQ(game.platform.device.toasts.size(), 1U);
+    game.step();
+    EXPECT_FALSE(device.standingNotice.empty()) << "with nothing new to save";
 
     game.platform.store.writable = true;
-    preferences().setInt("c", 1);
-    game.step();
-    EXPECT_EQ(game.platform.store.values.size(), 3U);
+    constexpr int kStepsInASecond = 60;
+    for (int step = 0; step < kStepsInASecond; ++step) game.step();
+    EXPECT_EQ(game.platform.store.values, (PreferenceMap{{"a", 1}, {"b", 1}})) << "with nothing new, what was pending";
+    EXPECT_TRUE(device.standingNotice.empty());
+    EXPECT_TRUE(device.toasts.empty());
 }
 
 TEST(Storage, ResourcesOutsideTheAssetsReadAsMissing) {

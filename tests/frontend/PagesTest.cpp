@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "content/kit/Kit.h"
@@ -40,6 +43,40 @@ TEST_F(Pages, AFirstStartFillsTheWalletClearsOldSavesAndGreetsOnce) {
     await("mainPage");
     EXPECT_NEAR(clock().now(), 5, 0.5);
     EXPECT_TRUE(preferences().hasKey("Exhibition"));
+}
+
+TEST_F(Pages, AWalletOfTheWrongFormIsReadForWhatItSaysAndSetAsideAsItStood) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kTickets = 3;
+    struct Case {
+        PreferenceValue stored;
+        int balance;
+        bool told;
+    };
+    const Case cases[] = {{"774.0", 774, false},
+                          {" 12.9 ", 12, false},
+                          {-5, 0, true},
+                          {"2147483648", kMost, true},
+                          {"9999999999", kMost, true},
+                          {"abc", 20, true},
+                          {std::string{"\0\xFF\x41", 3}, 20, true},
+                          {"Inf", 20, true},
+                          {"", 20, true}};
+    for (const auto& [stored, balance, told] : cases) {
+        SCOPED_TRACE(std::visit([](const auto& value) { return fmt::format("{}", value); }, stored));
+        profile.values.erase(damagedKey("userCoins"));
+        profile.values["userCoins"] = stored;
+        profile.values["userTickets"] = kTickets;
+        launch("Preloader");
+        await("mainPage");
+        EXPECT_EQ(std::pair(coins(), tickets()), std::pair(balance, kTickets));
+        EXPECT_EQ(textOf("coins"), std::to_string(balance));
+        EXPECT_EQ(profile.values.at(damagedKey("userCoins")), stored);
+        const auto mentions = [&](const std::string& toast) { return toast.find(fmt::format("{} coins", balance)); };
+        EXPECT_EQ(std::ranges::count_if(device().toasts,
+                                        [&](const auto& toast) { return mentions(toast) != std::string::npos; }),
+                  told ? 1 : 0);
+    }
 }
 
 TEST_F(Pages, TheBackKeyRetracesEveryStepAndNoButtonIsDead) {

@@ -127,6 +127,26 @@ TEST(Toasts, ShowOneAfterAnotherForAsLongAsAskedAndARepeatOnlyOnce) {
     EXPECT_THAT(shown, testing::ElementsAre(std::pair{std::string{"First"}, 14}, std::pair{std::string{"Second"}, 8}));
 }
 
+TEST(Toasts, AStandingWarningOutlastsThePassingNoticesUntilItIsTakenDown) {
+    Toasts toasts;
+    toasts.stand("Trouble");
+    toasts.show("News", ToastLength::Short);
+    const auto shownTexts = [&] {
+        std::vector<std::string> texts;
+        if (const Widget* overlay = toasts.overlay({1280, 720})) {
+            for (const auto& plate : overlay->children()) {
+                if (plate->visible()) texts.push_back(dynamic_cast<const Label&>(*plate->children().front()).text());
+            }
+        }
+        return texts;
+    };
+    EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre("Trouble", "News"));
+    toasts.advance(60);
+    EXPECT_THAT(shownTexts(), testing::ElementsAre("Trouble"));
+    toasts.stand("");
+    EXPECT_THAT(shownTexts(), testing::IsEmpty());
+}
+
 TEST(EventTranslation, PointsFromTheTopBecomePixelsFromTheBottom) {
     const WindowMeasures dense{.points = {640, 360}, .pixels = {1280, 720}};
     const SDL_Event click{

@@ -36,8 +36,14 @@ std::string damagedKey(std::string_view key) {
 }
 
 void setAsideDamaged(std::string_view key) {
-    if (!preferences().hasKey(key)) return;
-    preferences().setString(damagedKey(key), preferences().getString(key));
+    const auto stored = preferences().all().find(key);
+    if (stored == preferences().all().end()) return;
+    const PreferenceValue kept = stored->second;
+    if (const int* number = std::get_if<int>(&kept)) {
+        preferences().setInt(damagedKey(key), *number);
+    } else {
+        preferences().setString(damagedKey(key), std::get<std::string>(kept));
+    }
     preferences().deleteKey(key);
 }
 

@@ -19,8 +19,8 @@ std::string_view rosterKey(PlayMode mode);
 /// Where `setAsideDamaged` keeps what stood under `key`.
 std::string damagedKey(std::string_view key);
 
-/// Moves a stored text that can't be read to `damagedKey(key)`, so that the game starts that piece afresh while
-/// the text can still be rescued by hand. Does nothing when `key` is absent.
+/// Moves a stored value that can't be read, number or text as it stands, to `damagedKey(key)`, so that the game
+/// starts that piece afresh while the value can still be rescued by hand. Does nothing when `key` is absent.
 void setAsideDamaged(std::string_view key);
 
 }  // namespace cricket

@@ -29,6 +29,12 @@ std::optional<Number> parseWhole(std::string_view text) {
     return value;
 }
 
+template <class Number>
+std::optional<Number> parseFinite(std::string_view text) {
+    const std::optional<Number> value = parseWhole<Number>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> parseInt(std::string_view text) {
@@ -36,8 +42,11 @@ std::optional<int> parseInt(std::string_view text) {
 }
 
 std::optional<float> parseFloat(std::string_view text) {
-    const std::optional<float> value = parseWhole<float>(text);
-    return value && std::isfinite(*value) ? value : std::nullopt;
+    return parseFinite<float>(text);
+}
+
+std::optional<double> parseDouble(std::string_view text) {
+    return parseFinite<double>(text);
 }
 
 std::string decimalText(float value) {

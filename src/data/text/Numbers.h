@@ -19,6 +19,9 @@ std::string decimalText(float value);
 /// Completed overs and the balls of the next: 14 balls are "2.2", 12 are "2.0".
 std::string oversText(int balls);
 
+/// As `parseFloat`, to the full precision of a stored number such as "9999999999".
+std::optional<double> parseDouble(std::string_view text);
+
 /// `count` plus `change`, held between 0 and the largest `int`.
 int addToCount(int count, int change);
 

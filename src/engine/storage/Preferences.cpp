@@ -9,7 +9,10 @@ namespace cricket {
 
 namespace {
 
-constexpr std::string_view kUnwritableNotice = "Your progress can't be saved just now.";
+constexpr std::string_view kUnwritableNotice = "Progress isn't being saved: free some space.";
+/// While the store refuses, a step that brings nothing new tries again only this often (a second): every try writes
+/// all that is pending, and a full disk would otherwise be asked sixty times a second.
+constexpr int kStepsBetweenRetries = 60;
 
 template <class T>
 const T* lookUp(const PreferenceMap& values, std::string_view key) {
@@ -45,17 +48,29 @@ void Preferences::deleteKey(std::string_view key) {
 }
 
 void Preferences::commit() {
-    if (!std::exchange(worthCommitting_, false)) return;
+    const bool dueAgain = failing_ && ++stepsSinceRefusal_ >= kStepsBetweenRetries;
+    if (!worthCommitting_ && !dueAgain) return;
+    stepsSinceRefusal_ = 0;
     std::vector<PreferenceChange> changes;
     for (const std::string& key : changed_) {
         const auto found = values_.find(key);
         changes.push_back({key, found == values_.end() ? std::nullopt : std::optional{found->second}});
     }
-    if (store_.commit(changes)) {
-        changed_.clear();
-    } else if (!std::exchange(failureReported_, true)) {
+    // What failed stays pending, to be tried again with whatever comes next.
+    worthCommitting_ = false;
+    const bool saved = store_.commit(changes);
+    if (saved) changed_.clear();
+    reportSaving(saved);
+}
+
+void Preferences::reportSaving(bool saved) {
+    if (saved == !failing_) return;
+    failing_ = !saved;
+    device().setStandingNotice(failing_ ? kUnwritableNotice : std::string_view{});
+    if (failing_) {
         logWarning("{}", kUnwritableNotice);
-        device().showToast(kUnwritableNotice, ToastLength::Long);
+    } else {
+        logInfo("Progress is being saved again.");
     }
 }
 

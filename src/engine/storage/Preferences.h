@@ -45,17 +45,20 @@ public:
     void setString(std::string_view key, std::string_view value) { set(key, std::string{value}); }
     void deleteKey(std::string_view key);
 
-    /// The engine's to call. Tells the player, once, if the store can't be written.
+    /// The engine's to call. While the store can't be written, the player is warned and what is pending is tried again
+    /// with each change, and every second besides.
     void commit();
 
 private:
     void set(std::string_view key, PreferenceValue value);
+    void reportSaving(bool saved);
 
     PreferenceStore& store_;
     PreferenceMap values_;
     std::set<std::string, std::less<>> changed_;
     bool worthCommitting_ = false;
-    bool failureReported_ = false;
+    bool failing_ = false;
+    int stepsSinceRefusal_ = 0;
 };
 
 Preferences& preferences();

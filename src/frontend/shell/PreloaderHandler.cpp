@@ -1,8 +1,16 @@
 #include "frontend/shell/PreloaderHandler.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
+
 #include "data/GameController.h"
 #include "data/save/AutoSave.h"
 #include "data/storage/StoredKeys.h"
+#include "data/text/Numbers.h"
+#include "engine/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "frontend/shell/LoadPlayerPrefs.h"
@@ -14,6 +22,7 @@ namespace {
 constexpr int kStartingTickets = 5;
 constexpr int kStartingCoins = 20;
 constexpr float kPauseSeconds = 2;
+constexpr std::string_view kMendedWalletNotice = "Your wallet was damaged and has been mended: {} coins, {} tickets.";
 
 constexpr std::string_view kCleanedUpKey = "LoftMeterAdded";
 constexpr std::string_view kGreetedKey = "InstallationPopup";
@@ -30,19 +39,45 @@ void deleteOldSaves() {
     preferences().setInt(kCleanedUpKey, 1);
 }
 
-int storedBalance(std::string_view key, int atFirst) {
-    if (preferences().getInt(key, -1) < 0) {
-        setAsideDamaged(key);
+/// A stored number, or a text that still says one ("774.0", or more coins than an `int` holds).
+std::optional<double> numberIn(const PreferenceValue& stored) {
+    if (const int* number = std::get_if<int>(&stored)) return *number;
+    return parseDouble(std::get<std::string>(stored));
+}
+
+struct Balance {
+    int amount;
+    /// It isn't what the store said: it was no number, or one beyond what a wallet can hold.
+    bool changed = false;
+};
+
+/// Anything but a count stored as one is set aside as it stood, and the count it still says, held to the wallet's
+/// range, stored in its place; where it says none the balance starts again at `atFirst`.
+Balance storedBalance(std::string_view key, int atFirst) {
+    const auto stored = preferences().all().find(key);
+    if (stored == preferences().all().end()) {
         preferences().setInt(key, atFirst);
+        return {atFirst};
     }
-    return preferences().getInt(key);
+    if (const int* count = std::get_if<int>(&stored->second); count && *count >= 0) return {*count};
+    const std::optional<double> number = numberIn(stored->second);
+    const double whole = number ? std::floor(*number) : atFirst;
+    const auto amount = static_cast<int>(std::clamp<double>(whole, 0, std::numeric_limits<int>::max()));
+    setAsideDamaged(key);
+    preferences().setInt(key, amount);
+    return {amount, !number || amount != whole};
 }
 
 void loadWallet() {
     Wallet& wallet = GameController::wallet;
-    wallet.tickets = storedBalance(Wallet::TicketsKey, kStartingTickets);
-    wallet.Coins = storedBalance(Wallet::CoinsKey, kStartingCoins);
-    wallet.earnedCoins = storedBalance(Wallet::kEarnedCoinsKey, 0);
+    const Balance tickets = storedBalance(Wallet::TicketsKey, kStartingTickets);
+    const Balance coins = storedBalance(Wallet::CoinsKey, kStartingCoins);
+    wallet.tickets = tickets.amount;
+    wallet.Coins = coins.amount;
+    wallet.earnedCoins = storedBalance(Wallet::kEarnedCoinsKey, 0).amount;
+    if (tickets.changed || coins.changed) {
+        device().showToast(fmt::format(kMendedWalletNotice, wallet.Coins, wallet.tickets), ToastLength::Long);
+    }
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ void DesktopDevice::showToast(std::string_view message, ToastLength length) {
     toasts_.show(message, length);
 }
 
+void DesktopDevice::setStandingNotice(std::string_view message) {
+    toasts_.stand(message);
+}
+
 bool DesktopDevice::openLink(std::string_view url) {
     return isWebLink(url) && SDL_OpenURL(std::string{url}.c_str()) == 0;
 }

@@ -18,6 +18,7 @@ public:
     bool internetReachable() const override;
     std::int64_t unixSeconds() const override;
     void showToast(std::string_view message, ToastLength length) override;
+    void setStandingNotice(std::string_view message) override;
     bool openLink(std::string_view url) override;
     void keepScreenAwake(bool awake) override;
 

@@ -22,6 +22,7 @@ public:
     std::vector<std::string> toasts;
     std::vector<ToastLength> toastLengths;  ///< One for each of `toasts`.
     std::vector<std::string> openedLinks;
+    std::string standingNotice;
 
     const DeviceInfo& info() const override { return details; }
     Vec2 screenSize() const override { return screen; }
@@ -32,6 +33,7 @@ public:
         toasts.emplace_back(message);
         toastLengths.push_back(length);
     }
+    void setStandingNotice(std::string_view message) override { standingNotice = message; }
     bool openLink(std::string_view url) override;
     void keepScreenAwake(bool) override {}
 };

@@ -10,7 +10,7 @@ struct sqlite3;
 namespace cricket::platform {
 
 /// Preferences in one SQLite file, a transaction to a commit. It never throws: a damaged file is moved aside for a
-/// fresh one, and where nothing can be written the commits fail.
+/// fresh one, and where nothing can be written the commits fail until there is room again.
 class SqliteStore final : public PreferenceStore {
 public:
     explicit SqliteStore(const std::string& file);
@@ -25,6 +25,10 @@ private:
     enum class Health { Sound, Damaged, OutOfReach };
 
     Health open(const std::string& file, bool writable);
+    /// Tries again to open a store that couldn't be written at the start, a full disk perhaps, where what the game
+    /// loaded is all that the file holds.
+    bool writable();
+    bool tryCommit(const std::vector<PreferenceChange>& changes);
     bool write(const std::vector<PreferenceChange>& changes);
 
     struct Closer {
@@ -32,7 +36,12 @@ private:
     };
     /// Null when the file could not be read: writing a fresh game over it might lose what it holds.
     std::unique_ptr<sqlite3, Closer> database_;
+    std::string file_;
+    bool writable_ = false;
+    bool mayOpenLater_ = false;
     bool wasDamaged_ = false;
+    /// Since the last commit that failed, none has worked.
+    bool refused_ = false;
 };
 
 }  // namespace cricket::platform
