@@ -31,7 +31,7 @@ PlayedBall describe(const BallResult& result) {
     return {.result = result,
             .noBall = !legal && (faced || field.overStepBall()),
             .wide = !legal && !faced,
-            .freeHit = GameController::match.isFreeHitBall || field.isFreeHitDelivery(),
+            .freeHit = GameController::match.freeHit.owed(),
             .keeperMissed = field.keeperMissedTheBall()};
 }
 
@@ -70,8 +70,7 @@ void updateForm(const PlayedBall& ball) {
 
 void updateFreeHit(const PlayedBall& ball) {
     MatchProgress& match = GameController::match;
-    // A free hit is owed until a legal ball has been bowled.
-    match.isFreeHitBall = ball.noBall || (ball.freeHit && !ball.legal());
+    match.freeHit.book(ball.noBall, ball.legal());
     if (ball.noBall) match.noBallFacedBatsmanId = ball.result.batsmanID;
 }
 
@@ -146,8 +145,7 @@ void Booking::CurrentBallUpdate(const PlayedBall& ball) {
 void Booking::RebowlLastBall(const PlayedBall& ball) {
     crew_.book.takeBack(ball);
     crew_.status.inningsCompleted = false;
-    GameController::match.isFreeHitBall = ball.freeHit;
-    MatchController::instance()->setLineFreeHit(ball.freeHit);
+    GameController::match.freeHit.restoreTo(ball.freeHit);
     if (ball.legal()) BallSimulationManager::instance()->takeBackLastBall();
     ScoreBoardBallList::instance()->RemoveLastBall();
     ScoreBoardBallList::instance()->SaveBallList();

@@ -67,7 +67,8 @@ void InningsFlow::NewInnings() {
     MatchProgress& match = GameController::match;
     MatchStatus& status = crew_.status;
     status.action = InterfacePhase::None;
-    status.CanPauseGame = status.inningsCompleted = match.InningsCompleted = match.isFreeHitBall = false;
+    status.CanPauseGame = status.inningsCompleted = match.InningsCompleted = false;
+    match.freeHit.setOwed(false);
     match.NewOver = true;
     match.RunRate = 0;
     GameMode::instance()->PlayComentary(match.currentInnings == 0 ? "FirstInnings" : "SecondInnings");

@@ -29,6 +29,10 @@ bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) {
     return (chasing && score >= match.TargetToChase) || currentMatchWickets >= match.totalWickets;
 }
 
+DeadBall::DeadBall(Play& play, MatchController& controller) : play_(play), controller_(controller) {
+    GameController::match.freeHit.call(false);
+}
+
 void DeadBall::call(float delay, Sequence ruling) {
     if (std::exchange(play_.facts.isDead, true)) return logError("The ball was called dead twice");
     play_.tasks.start(waitThenRule(delay, std::move(ruling)));
@@ -86,8 +90,8 @@ void DeadBall::record(BallResult result) const {
 Sequence DeadBall::signalNoBall(NoBallSignal signal) {
     const BallResult& result = *play_.record.result;
     const int wickets = result.isWicket == 1 ? GameController::battingTeam().currentMatchWickets + 1 : 0;
-    setLineFreeHit(GameController::setup.matchType == MatchType::OneDay &&
-                   !checkForMatchComplete(result.runsScored + result.extraRun, wickets));
+    GameController::match.freeHit.call(GameController::setup.matchType == MatchType::OneDay &&
+                                       !checkForMatchComplete(result.runsScored + result.extraRun, wickets));
 
     if (signal.closeUp) driftToEyeLevel(play_, showMainUmpireForSignal(play_));
     play_.field.mainUmpire->animator.play(signal.clip);
@@ -109,15 +113,17 @@ void DeadBall::post() {
     // The card has no column for byes: they are counted with the wides.
     (play_.delivery.overStepBall ? batting.currentMatchNoball : batting.currentMatchWideBall) += result.extraRun;
 
-    if (result.validBall == 1 && lineFreeHit()) freeHit_ = FreeHit::BeingBooked;
+    GameController::match.freeHit.takeWith(result.validBall == 1);
     play_.rules->UpdateCurrentBall(result);
     forgetTakenFreeHit();
 }
 
-void DeadBall::forgetTakenFreeHit() {
-    if (freeHit_ != FreeHit::BeingBooked) return;
-    freeHit_ = FreeHit::None;
-    play_.screens->showFreeHitBg(false);
+bool DeadBall::lineFreeHit() const {
+    return GameController::match.freeHit.called();
+}
+
+void DeadBall::forgetTakenFreeHit() const {
+    if (GameController::match.freeHit.forgetTaken()) play_.screens->showFreeHitBg(false);
 }
 
 }  // namespace cricket::sim
