@@ -22,11 +22,11 @@
 #include "match/rules/Crew.h"
 #include "match/rules/Panels.h"
 #include "match/rules/scoring/MatchFormat.h"
+#include "match/simulation/review/Reviews.h"
 
 namespace cricket::rules {
 namespace {
 
-constexpr int kReviewsPerInnings = 2;
 constexpr int kFieldsOfAKind = 5;
 constexpr int kFirstPowerPlayField = 1;
 constexpr int kFirstSpreadField = 6;
@@ -77,7 +77,7 @@ void InningsFlow::NewInnings() {
         preferences().deleteKey(keyWithMode("perMatchEdgeCount"));
     }
 
-    GameController::myTeam().noofDRSLeft = GameController::opponentTeam().noofDRSLeft = kReviewsPerInnings;
+    GameController::myTeam().noofDRSLeft = GameController::opponentTeam().noofDRSLeft = sim::kReviewsPerInnings;
     SetTeamIndex();
     crew_.book.openInnings();
     ScoreBoard::instance()->ShowTargetScreen(isChase());
