@@ -19,15 +19,14 @@ struct ReviewTools {
 /// The review that a replay is played for, to which the third umpire's finding goes.
 class ReviewOutcome {
 public:
+    virtual ~ReviewOutcome() = default;
+
     /// The reviewing side loses one of the reviews it has left.
     virtual void loseReview() = 0;
     /// The reviewing side has back the review it spent.
     virtual void refundReview() = 0;
     /// The ball goes to the book as the third umpire found, and the replay ends.
     virtual void book(const BallResult& result) = 0;
-
-protected:
-    ~ReviewOutcome() = default;
 };
 
 }  // namespace cricket::sim

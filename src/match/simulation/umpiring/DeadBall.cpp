@@ -3,7 +3,6 @@
 #include "data/GameController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "match/simulation/MatchController.h"
 #include "match/simulation/staging/Cuts.h"
 
 namespace cricket::sim {
@@ -29,7 +28,7 @@ bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) {
     return (chasing && score >= match.TargetToChase) || currentMatchWickets >= match.totalWickets;
 }
 
-DeadBall::DeadBall(Play& play, MatchController& controller) : play_(play), controller_(controller) {
+DeadBall::DeadBall(Play& play, ReplayRequests& replays) : play_(play), replays_(replays) {
     GameController::match.freeHit.call(false);
 }
 
@@ -41,7 +40,7 @@ void DeadBall::call(float delay, Sequence ruling) {
 Sequence DeadBall::waitThenRule(float delay, Sequence ruling) {
     co_await seconds(delay);
     if (play_.replayMode) {
-        controller_.SkipReplay();
+        replays_.SkipReplay();
     } else {
         co_await std::move(ruling);
     }
@@ -69,7 +68,7 @@ Sequence DeadBall::declareAfterReplay(BallResult result, NoBallSignal signal) {
 void DeadBall::refer(BallResult result, End from) {
     record(result);
     play_.record.referredFrom = from;
-    if (GameController::inMode(PlayMode::Practice)) return controller_.SkipReplay();
+    if (GameController::inMode(PlayMode::Practice)) return replays_.SkipReplay();
 
     if (from == End::Keepers) {
         GameController::delivery.stumpingAttempted = true;
@@ -78,7 +77,7 @@ void DeadBall::refer(BallResult result, End from) {
         GameController::delivery.runoutThirdUmpireAppeal = true;
         play_.rules->GameIsOnThirdUmpireRunoutReplay();
     }
-    controller_.ShowReplay();
+    replays_.ShowReplay();
 }
 
 void DeadBall::record(BallResult result) const {
@@ -103,7 +102,7 @@ Sequence DeadBall::signalNoBall(NoBallSignal signal) {
 void DeadBall::offerReplay() const {
     if (!GameController::delivery.canShowReplay) return play_.rules->ReplayIsNotShown();
     play_.rules->GameIsOnReplay();
-    controller_.ShowReplay();
+    replays_.ShowReplay();
 }
 
 void DeadBall::post() {

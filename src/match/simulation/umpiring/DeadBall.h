@@ -1,10 +1,7 @@
 #pragma once
 
 #include "match/simulation/Play.h"
-
-namespace cricket {
-class MatchController;
-}
+#include "match/simulation/replay/ReplayRequests.h"
 
 namespace cricket::sim {
 
@@ -29,7 +26,7 @@ bool checkForMatchComplete(int runInThisBall, int currentMatchWickets);
 class DeadBall {
 public:
     /// A new ground: the umpire has called nothing yet, whatever the book owes.
-    DeadBall(Play& play, MatchController& controller);
+    DeadBall(Play& play, ReplayRequests& replays);
 
     /// Nothing more can happen to the ball. After `delay` a replay is over, while a live ball goes on to `ruling`,
     /// which has to end in one of the three below.
@@ -59,7 +56,7 @@ private:
     void offerReplay() const;
 
     Play& play_;
-    MatchController& controller_;
+    ReplayRequests& replays_;
 };
 
 }  // namespace cricket::sim
