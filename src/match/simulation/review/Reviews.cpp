@@ -49,9 +49,9 @@ bool Reviews::offerLbwReview(const BallResult& ruled) {
         .ballHeightAtStump = play_.delivery.ballHeightAtStump(),
     };
     Random& random = playRandom();
-    const int a = random.range(0, 50);
-    const int b = random.range(0, 10);
-    const std::optional<LbwReviewOffer> offer = lbwReviewOffer(situation, a, b);
+    const int conviction = random.range(0, 50);
+    const int chance = random.range(0, 10);
+    const std::optional<LbwReviewOffer> offer = lbwReviewOffer(situation, conviction, chance);
     if (!offer) return false;
     ask(ReviewKind::Lbw,
         {.kind = ReviewKind::Lbw,
