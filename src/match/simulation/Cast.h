@@ -54,8 +54,8 @@ struct Cast {
 
     WicketKeeper keeper{play, umpire, lineCalls};
     BowlersDouble bowlersDouble{play, lineCalls};
-    Return throwIn{play, keeper, bowlersDouble, running, lineCalls};
-    Gathering gathering{play, placement, throwIn, running, umpire};
+    FieldersReturn fieldersReturn{play, keeper, bowlersDouble, running, lineCalls};
+    Gathering gathering{play, placement, fieldersReturn, running, umpire};
     Chase chase{play, placement, gathering};
     BoundaryFetch boundaryFetch{play, chase};
 

@@ -222,7 +222,7 @@ void MatchController::Action4Functions() {
     cast.gathering.update();
     cast.boundaryFetch.update();
     cast.running.LookForRunByComputerBatsman();
-    cast.throwIn.ThrowingBallMovement();
+    cast.fieldersReturn.ThrowingBallMovement();
     watchTheBallAway();
 }
 
