@@ -104,14 +104,13 @@ void Reviews::decline() {
 }
 
 void Reviews::take() {
-    if (kind_ == ReviewKind::Edge) {
-        TeamInfo& team = reviewingTeam();
-        team.noofDRSLeft = std::max(team.noofDRSLeft - 1, 0);
-    }
-    stage_ = kind_ == ReviewKind::Lbw ? Stage::Tracking : Stage::Edge;
     if (kind_ == ReviewKind::Lbw) {
+        stage_ = Stage::Tracking;
         tracking_.begin(givenOut_, request_.battingSide);
     } else {
+        // A review of a catch behind is spent when it is asked for, and given back if the call is overturned.
+        loseReview();
+        stage_ = Stage::Edge;
         edge_.begin(givenOut_);
     }
     play_.commentary("Review Asked");
