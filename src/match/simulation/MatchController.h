@@ -70,10 +70,12 @@ public:
     /// Lets the next delivery show the shot tutorial, if that is still owed.
     void offerShotTutorial();
 
-    // No-balls and the free hit.
+    // No-balls and the free hit, whose one record is `MatchProgress::freeHit`.
     /// True from the umpire's signal until a legal ball has been bowled and booked.
     bool lineFreeHit() const;
+    /// The umpire's call alone, as a resumed match finds it in the book.
     void setLineFreeHit(bool freeHit);
+    /// Book and call both: no free hit is carried into the next innings.
     void resetNoBallVairables();
     /// Signals and books a four or six off a no-ball, once its overlay has played.
     void updateBoundaryBall();
