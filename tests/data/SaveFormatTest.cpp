@@ -80,7 +80,6 @@ SavedMatch quickPlay() {
                    .BowlerSide = StumpSide::Left,
                    .fielderChangeIndex = 7,
                    .computerFielderChangeIndex = 25,
-                   .isFreeHitBall = true,
                    .noBallFacedBatsmanId = 1,
                    .RunsInAOver = 5,
                    .WideInAOver = 2,
@@ -89,6 +88,7 @@ SavedMatch quickPlay() {
                    .strikerPartnershipBall = 12,
                    .NonstrikerPartnershipRuns = 13,
                    .NonstrikerPartnershipBall = 14};
+    state.match.freeHit.setOwed(true);
     state.TournamentStage = 3;
     state.over = {1, 6, 2, 24, true, false, true, false, false, "4W", "4|0nb|W|"};
     state.trajectory = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", ""};
@@ -194,7 +194,7 @@ TEST(SaveFormat, OptionalPartsLeaveTheirFieldsAlone) {
     EXPECT_FALSE(loaded.match.canShowPartnerShip);
     EXPECT_EQ(loaded.match.strikerPartnershipRuns, 0);
     EXPECT_EQ(loaded.teams[1].noofDRSLeft, 0);
-    EXPECT_FALSE(loaded.match.isFreeHitBall);
+    EXPECT_FALSE(loaded.match.freeHit.owed());
     EXPECT_FALSE(loaded.heldWicket);
 }
 

@@ -236,7 +236,9 @@ private:
     }
 
     void freeHit() {
-        archive_.element("FreeHit", state_.match.isFreeHitBall);
+        bool owed = state_.match.freeHit.owed();
+        archive_.element("FreeHit", owed);
+        state_.match.freeHit.setOwed(owed);
         archive_.element("BIndex", state_.match.noBallFacedBatsmanId);
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/MatchTerms.h"
+#include "data/state/FreeHit.h"
 
 namespace cricket {
 
@@ -53,8 +54,8 @@ struct MatchProgress {
     int computerFielderChangeIndex = 1;  ///< The computer's field layout, 0 to 25; 0 stands for layout 1.
     std::vector<int> FieldersArray;      ///< The player at each place in the field.
 
-    bool isFreeHitBall = false;     ///< The next ball is a free hit.
-    int noBallFacedBatsmanId = -1;  ///< Who faced the no-ball that earned it; -1 for nobody.
+    FreeHit freeHit;
+    int noBallFacedBatsmanId = -1;  ///< Who faced the no-ball that earned the free hit; -1 for nobody.
     bool HattrickBall = false;
 
     int RunsInAOver = 0;
@@ -84,8 +85,6 @@ struct DeliveryState {
     float BowlingAngle = 0;  ///< A spinner's turn.
     float BowlingSwing = 0;  ///< A pace bowler's swing.
 
-    bool isFreeHit = false;
-    bool isLineFreeHitBallCompleted = false;
     bool prevPowerShot = false;  ///< The last shot was lofted.
     bool stumpingAttempted = false;
     bool runoutThirdUmpireAppeal = false;

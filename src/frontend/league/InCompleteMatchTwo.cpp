@@ -21,7 +21,7 @@ void InCompleteMatchTwo::YesButton() {
     const PlayMode mode = GameController::mode();
     Popups::instance()->HideMe();
     GameController::setup.GameStartsFromSave = false;
-    GameController::match.isFreeHitBall = false;
+    GameController::match.freeHit.setOwed(false);
     AutoSave::DeleteFile();
     if (mode == PlayMode::QuickPlay) MainPage::instance()->QuickPlay();
     if (!isTournament(mode)) return;

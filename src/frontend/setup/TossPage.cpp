@@ -31,7 +31,7 @@ TossPage::TossPage(const Widgets& widgets, const TossStage::Parts& stage) : widg
 void TossPage::showMe() {
     NavigationBack::enterPage("toss", {});
     GameController::setup.GameStartsFromSave = false;
-    GameController::match.isFreeHitBall = false;
+    GameController::match.freeHit.setOwed(false);
     AutoSave::DeleteFile();
     widgets_.myTeam.showName(GameController::myTeam());
     widgets_.opponent.showName(GameController::opponentTeam());

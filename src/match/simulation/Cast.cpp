@@ -46,7 +46,7 @@ void Cast::reset() {
     placement.ResetFielders();
     keeper.reset();
     bowlersDouble.reset();
-    throwIn.reset();
+    fieldersReturn.reset();
     gathering.reset();
     chase.reset();
     boundaryFetch.reset();

@@ -18,14 +18,17 @@
 
 namespace cricket::sim {
 
-/// Everyone whom `MatchController` conducts. Each knows only the play and those that it is given here.
+/// Everyone whom `MatchController` conducts. Each knows only the play and those that it is given here, and reaches
+/// the conductor only through the two narrow interfaces it is built with.
 struct Cast {
-    Cast(Field field, MatchController& conductor) : controller(conductor), play(std::move(field)) {}
+    Cast(Field field, ReplayRequests& replayRequests, DeliveryRerun& rerun)
+        : replayRequests(replayRequests), rerun(rerun), play(std::move(field)) {}
 
     /// Readies them all for a ball, or for its replay.
     void reset();
 
-    MatchController& controller;
+    ReplayRequests& replayRequests;
+    DeliveryRerun& rerun;
     Play play;
 
     BowlerChoice bowlerChoice;
@@ -39,22 +42,23 @@ struct Cast {
     StruckBall struckBall{play};
     Running running{play};
 
-    DeadBall deadBall{play, controller};
+    // Each is built after those it is given.
+    DeadBall deadBall{play, replayRequests};
+    FieldPlacement placement{play};
+    LiveCamera liveCamera{play};
+    ReplayCamera replayCamera{play};
+    Replays replays{play, rerun, replayCamera, deadBall, placement};
+    Reviews reviews{play, deadBall, replays};
     MainUmpire umpire{play, deadBall, reviews};
     LineCalls lineCalls{play, deadBall, running};
 
-    FieldPlacement placement{play};
     WicketKeeper keeper{play, umpire, lineCalls};
     BowlersDouble bowlersDouble{play, lineCalls};
-    Return throwIn{play, keeper, bowlersDouble, running, lineCalls};
-    Gathering gathering{play, placement, throwIn, running, umpire};
+    FieldersReturn fieldersReturn{play, keeper, bowlersDouble, running, lineCalls};
+    Gathering gathering{play, placement, fieldersReturn, running, umpire};
     Chase chase{play, placement, gathering};
     BoundaryFetch boundaryFetch{play, chase};
 
-    LiveCamera liveCamera{play};
-    ReplayCamera replayCamera{play};
-    Replays replays{play, controller, replayCamera, deadBall, placement};
-    Reviews reviews{play, deadBall, replays};
     Staging staging{play};
     Pause pause{play};
 };

@@ -35,7 +35,7 @@ void UpdatePreview(const sim::Play& play) {
 
 }  // namespace
 
-MatchController::MatchController(Field field) : cast_(std::make_unique<sim::Cast>(std::move(field), *this)) {
+MatchController::MatchController(Field field) : cast_(std::make_unique<sim::Cast>(std::move(field), *this, *this)) {
     cast_->play.field.bowler->animator.onEvent = [this](std::string_view event) { onRunUpEvent(event); };
 }
 
@@ -223,7 +223,7 @@ void MatchController::Action4Functions() {
     cast.gathering.update();
     cast.boundaryFetch.update();
     cast.running.LookForRunByComputerBatsman();
-    cast.throwIn.ThrowingBallMovement();
+    cast.fieldersReturn.ThrowingBallMovement();
     watchTheBallAway();
 }
 

@@ -8,6 +8,8 @@
 #include "data/GenericSingleton.h"
 #include "data/MatchTerms.h"
 #include "match/simulation/DeliveryPhase.h"
+#include "match/simulation/replay/DeliveryRerun.h"
+#include "match/simulation/replay/ReplayRequests.h"
 
 namespace cricket {
 
@@ -26,7 +28,9 @@ enum class Milestone { HalfCentury, Century };
 
 /// Conducts one delivery after another, from the bowler's mark until the ball is dead and reported to the rules.
 /// The work is done by the members of `sim::Cast`; this class says who acts when.
-class MatchController : public GenericSingleton<MatchController> {
+class MatchController : public GenericSingleton<MatchController>,
+                        public sim::ReplayRequests,
+                        public sim::DeliveryRerun {
 public:
     explicit MatchController(Field field);
     ~MatchController() override;
@@ -41,7 +45,7 @@ public:
     void NewOver();
     void BowlNextBall(Side batting, Side bowling);
     /// Puts everyone back for the same ball, and opens the bowling input again.
-    void ResetAll();
+    void ResetAll() override;
     void ResetFielders();
     void ChangePlayersJersy();
     void GameIsPaused(bool pauseStatus);
@@ -50,7 +54,7 @@ public:
 
     // Bowling.
     /// Starts the delivery with the speed, swing and angle in `GameController::delivery`.
-    void StartBowling();
+    void StartBowling() override;
     void computerCanNowBowlNoBall();
     void ActivateBowlerSideChangeViaUI();
     void BlockBowlerSideChange();
@@ -66,17 +70,19 @@ public:
     /// Lets the next delivery show the shot tutorial, if that is still owed.
     void offerShotTutorial();
 
-    // No-balls and the free hit.
+    // No-balls and the free hit, whose one record is `MatchProgress::freeHit`.
     /// True from the umpire's signal until a legal ball has been bowled and booked.
     bool lineFreeHit() const;
+    /// The umpire's call alone, as a resumed match finds it in the book.
     void setLineFreeHit(bool freeHit);
+    /// Book and call both: no free hit is carried into the next innings.
     void resetNoBallVairables();
     /// Signals and books a four or six off a no-ball, once its overlay has played.
     void updateBoundaryBall();
 
     // Replays.
-    void ShowReplay();
-    void SkipReplay();
+    void ShowReplay() override;
+    void SkipReplay() override;
     void SkipStumpingReplay() { SkipReplay(); }
     void SkipThirdUmpireRunoutReplay() { SkipReplay(); }
 

@@ -91,12 +91,11 @@ bool MatchController::lineFreeHit() const {
 }
 
 void MatchController::setLineFreeHit(bool freeHit) {
-    cast_->deadBall.setLineFreeHit(freeHit);
+    GameController::match.freeHit.call(freeHit);
 }
 
 void MatchController::resetNoBallVairables() {
-    GameController::match.isFreeHitBall = false;
-    setLineFreeHit(false);
+    GameController::match.freeHit = {};
 }
 
 void MatchController::updateBoundaryBall() {

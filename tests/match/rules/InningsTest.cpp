@@ -133,7 +133,7 @@ auto standing() {
                       ScoredMatch::overList(),
                       GameController::myTeam().noofDRSLeft,
                       GameController::opponentTeam().noofDRSLeft,
-                      match.isFreeHitBall,
+                      match.freeHit.owed(),
                       ScoredMatch::count(Counter::Four)};
 }
 

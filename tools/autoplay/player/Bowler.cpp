@@ -60,7 +60,7 @@ void Bowler::plan() {
 bool Bowler::spreadTheField() {
     const MatchProgress& match = GameController::match;
     // The buttons do nothing during the power play or a free hit.
-    if (match.PowerPlay || match.isFreeHitBall || match.fielderChangeIndex >= openField_) return false;
+    if (match.PowerPlay || match.freeHit.owed() || match.fielderChangeIndex >= openField_) return false;
     return BowlingControls::instance()->stage() == BowlingControls::Stage::Speed && hands_.press("nextField");
 }
 

@@ -31,7 +31,7 @@ PlayedBall describe(const BallResult& result) {
     return {.result = result,
             .noBall = !legal && (faced || field.overStepBall()),
             .wide = !legal && !faced,
-            .freeHit = GameController::match.isFreeHitBall || field.isFreeHitDelivery(),
+            .freeHit = GameController::match.freeHit.owed(),
             .keeperMissed = field.keeperMissedTheBall()};
 }
 
@@ -75,9 +75,8 @@ void updateForm(const PlayedBall& ball) {
 
 void updateFreeHit(const PlayedBall& ball) {
     MatchProgress& match = GameController::match;
-    // A free hit is owed until a legal ball has been bowled, and only in a limited-overs match.
-    const bool owed = ball.noBall || (ball.freeHit && !ball.legal());
-    match.isFreeHitBall = owed && GameController::setup.matchType == MatchType::OneDay;
+    // A no-ball earns a free hit only in a limited-overs match.
+    match.freeHit.book(ball.noBall && GameController::setup.matchType == MatchType::OneDay, ball.legal());
     if (ball.noBall) match.noBallFacedBatsmanId = ball.result.batsmanID;
 }
 
@@ -181,8 +180,7 @@ void Booking::CurrentBallUpdate(const PlayedBall& ball, bool crossed) {
 void Booking::RebowlLastBall(const PlayedBall& ball) {
     crew_.book.takeBack();
     crew_.status.inningsCompleted = false;
-    GameController::match.isFreeHitBall = ball.freeHit;
-    MatchController::instance()->setLineFreeHit(ball.freeHit);
+    GameController::match.freeHit.restoreTo(ball.freeHit);
     if (ball.legal()) BallSimulationManager::instance()->takeBackLastBall();
     ScoreBoardBallList::instance()->RemoveLastBall();
     ScoreBoardBallList::instance()->SaveBallList();

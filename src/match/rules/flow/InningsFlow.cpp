@@ -22,11 +22,11 @@
 #include "match/rules/Crew.h"
 #include "match/rules/Panels.h"
 #include "match/rules/scoring/MatchFormat.h"
+#include "match/simulation/review/Reviews.h"
 
 namespace cricket::rules {
 namespace {
 
-constexpr int kReviewsPerInnings = 2;
 constexpr int kFieldsOfAKind = 5;
 constexpr int kFirstPowerPlayField = 1;
 constexpr int kFirstSpreadField = 6;
@@ -63,7 +63,8 @@ void InningsFlow::NewInnings() {
     MatchProgress& match = GameController::match;
     MatchStatus& status = crew_.status;
     status.action = InterfacePhase::None;
-    status.CanPauseGame = status.inningsCompleted = match.InningsCompleted = match.isFreeHitBall = false;
+    status.CanPauseGame = status.inningsCompleted = match.InningsCompleted = false;
+    match.freeHit.setOwed(false);
     match.NewOver = true;
     match.RunRate = 0;
     GameMode::instance()->PlayComentary(match.currentInnings == 0 ? "FirstInnings" : "SecondInnings");
@@ -72,7 +73,7 @@ void InningsFlow::NewInnings() {
         preferences().deleteKey(keyWithMode("perMatchEdgeCount"));
     }
 
-    GameController::myTeam().noofDRSLeft = GameController::opponentTeam().noofDRSLeft = kReviewsPerInnings;
+    GameController::myTeam().noofDRSLeft = GameController::opponentTeam().noofDRSLeft = sim::kReviewsPerInnings;
     SetTeamIndex();
     SetFielders();
     crew_.book.openInnings();

@@ -82,7 +82,7 @@ void restoreField() {
     MatchController& field = *MatchController::instance();
     AIFieldingSetupManager::instance()->SetSavedField();
     field.NewInnings();
-    field.setLineFreeHit(saved.isFreeHitBall && GameController::setup.matchType == MatchType::OneDay);
+    field.setLineFreeHit(saved.freeHit.owed() && GameController::setup.matchType == MatchType::OneDay);
     field.ResetFielders();
     if (saved.BowlerSide) field.RestartBowlerSide(*saved.BowlerSide);
 }

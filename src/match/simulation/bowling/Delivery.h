@@ -32,7 +32,7 @@ struct Delivery {
 
     bool overStepBall = false;
     float bowlerHeelPosForNoBall = 0;  ///< How much too far the front foot lands.
-    bool freeHit = false;
+    bool freeHit = false;              ///< The umpire had called a free hit when it was bowled, as its replay shows it.
 
     /// Off a no-ball or a free hit, a batsman can only be run out.
     bool canTakeWicket() const { return !overStepBall && !freeHit; }

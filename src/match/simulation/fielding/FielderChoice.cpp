@@ -11,6 +11,12 @@ namespace {
 
 /// A fielder wants to be set this long before the ball arrives.
 constexpr float kSecondsToGetSet = frameToSeconds(9);
+/// How fast fielders run, in metres a second. A sharp field is quicker to the ball...
+constexpr float kSharpFieldersSpeed = 8;
+constexpr float kFieldersSpeed = 7;
+/// ...but goes only for a ball struck within fewer degrees either side of the line from the bat to him.
+constexpr float kSharpFieldersArcDegrees = 20;
+constexpr float kFieldersArcDegrees = 25;
 
 float fromCentre(const ShotOutcome& shot, float metres) {
     return groundDistance(shot.pointAt(metres), markers::groundCenterPoint);
@@ -54,8 +60,8 @@ float chaseDistance(const ShotOutcome& shot, Vec3 fielder, float abreast, float 
 FieldingPlan SetActiveFielders(const ShotOutcome& shot, const FieldAtContact& field) {
     FieldingPlan plan;
     FixBallCatchingSpot(plan, shot);
-    plan.fielderSpeed = field.sharp ? 8 : 7;
-    const float window = field.sharp ? 20 : 25;
+    plan.fielderSpeed = field.sharp ? kSharpFieldersSpeed : kFieldersSpeed;
+    const float window = field.sharp ? kSharpFieldersArcDegrees : kFieldersArcDegrees;
     const Vec3 contact = shot.flight.position;
     const float ballAngle = shot.flight.ballAngle;
     const float hangTime = (shot.firstBounceDistance - plan.ballPreCatchingDistance) / shot.flight.horizontalSpeed;

@@ -26,7 +26,7 @@ struct FieldingPlan {
     std::optional<std::size_t> fielderToCatchTheBall;
     Vec3 ballCatchingSpot{0};
     float ballPreCatchingDistance = 1;  ///< How far that spot is short of where the ball lands.
-    float fielderSpeed = 0;
+    float fielderSpeed = 0;             ///< Metres a second.
     /// How far along its line the ball will first be fielded; at most 80.
     float shortestBallPickupDistance = 80;
 };

@@ -149,7 +149,7 @@ void Gathering::take(const Gather& gather) {
 
 void Gathering::throwIn() {
     status_ = Status::Done;
-    return_.begin(fielder());
+    fieldersReturn_.begin(fielder());
 }
 
 void Gathering::celebrate() {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "match/simulation/fielding/FieldPlacement.h"
-#include "match/simulation/fielding/Return.h"
+#include "match/simulation/fielding/FieldersReturn.h"
 
 namespace cricket::sim {
 
 /// A fielder's hands on a struck ball: the catch, with its celebration, or the pick-up, up to the throw.
 class Gathering {
 public:
-    Gathering(Play& play, const FieldPlacement& placement, Return& theReturn, Running& running, MainUmpire& umpire)
-        : play_(play), placement_(placement), return_(theReturn), running_(running), umpire_(umpire) {}
+    Gathering(Play& play, const FieldPlacement& placement, FieldersReturn& fieldersReturn, Running& running,
+              MainUmpire& umpire)
+        : play_(play), placement_(placement), fieldersReturn_(fieldersReturn), running_(running), umpire_(umpire) {}
 
     void reset();
     /// The ball is a few frames from a fielder who is waiting for it. It will be at `height` when it gets there.
@@ -34,7 +35,7 @@ private:
 
     Play& play_;
     const FieldPlacement& placement_;
-    Return& return_;
+    FieldersReturn& fieldersReturn_;
     Running& running_;
     MainUmpire& umpire_;
     Status status_ = Status::Nobody;

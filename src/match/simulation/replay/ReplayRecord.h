@@ -36,6 +36,7 @@ struct Gather {
     bool isCatch = false;
 };
 
+/// A fielder's return as he threw it, so that its replay throws it the same.
 struct ThrowIn {
     End to = End::Keepers;
     Flight flight;

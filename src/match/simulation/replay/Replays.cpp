@@ -2,7 +2,6 @@
 
 #include "data/GameController.h"
 #include "engine/animation/Animator.h"
-#include "match/simulation/MatchController.h"
 #include "match/simulation/replay/SlowMotion.h"
 #include "match/simulation/umpiring/ThirdUmpire.h"
 
@@ -11,8 +10,8 @@ namespace cricket::sim {
 void Replays::ShowReplay() {
     play_.replayMode = true;
     clock().setTimeScale(1);
-    controller_.ResetAll();
-    controller_.StartBowling();
+    rerun_.ResetAll();
+    rerun_.StartBowling();
     // A review brings its own cameras.
     if (!GameController::delivery.reviewReplay) camera_.ActivateReplayCamera();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/simulation/fielding/FieldPlacement.h"
+#include "match/simulation/replay/DeliveryRerun.h"
 #include "match/simulation/replay/ReplayCamera.h"
 #include "match/simulation/umpiring/DeadBall.h"
 
@@ -10,9 +11,8 @@ namespace cricket::sim {
 /// skipping it come to the same.
 class Replays {
 public:
-    Replays(Play& play, MatchController& controller, ReplayCamera& camera, DeadBall& deadBall,
-            const FieldPlacement& placement)
-        : play_(play), controller_(controller), camera_(camera), deadBall_(deadBall), placement_(placement) {}
+    Replays(Play& play, DeliveryRerun& rerun, ReplayCamera& camera, DeadBall& deadBall, const FieldPlacement& placement)
+        : play_(play), rerun_(rerun), camera_(camera), deadBall_(deadBall), placement_(placement) {}
 
     void ShowReplay();
     /// Goes to half speed for the delivery itself.
@@ -30,7 +30,7 @@ private:
     void finish();
 
     Play& play_;
-    MatchController& controller_;
+    DeliveryRerun& rerun_;
     ReplayCamera& camera_;
     DeadBall& deadBall_;
     const FieldPlacement& placement_;

@@ -105,28 +105,37 @@ ReviewVerdict settleLbwReview(bool battingSideAsked, bool givenOut, const Tracki
     return {.out = out, .reversed = reversed, .reviewLost = !reversed && !report.isUmpiresCall, .umpireClip = clip};
 }
 
-std::optional<LbwReviewOffer> lbwReviewOffer(const LbwReviewSituation& at, int a, int b) {
+std::optional<LbwReviewOffer> lbwReviewOffer(const LbwReviewSituation& at, int conviction, int chance) {
     constexpr int kLikely = 45;
     constexpr int kAsksFrom = 26;
     constexpr int kUnsureUpTo = 30;
+    /// Nine times in ten the captain sees a plain mistake for what it is.
+    constexpr int kSeesItBelow = 9;
+    /// At the pad, a ball this far either side of middle stump looks to be missing, or this near to be hitting.
+    constexpr float kLooksMissingMetres = 0.16F;
+    constexpr float kLooksHittingMetres = 0.172F;
+    /// At the stumps, a ball above this looks to be going over, and one below it to be hitting.
+    constexpr float kLooksHighMetres = 0.75F;
+    constexpr float kLooksLowMetres = 0.74F;
     const bool out = at.givenOut;
     if (at.userBats && at.userReviewsLeft > 0 && out) return LbwReviewOffer{Side::User, true, false};
     if (!at.userBats && at.userReviewsLeft > 0 && !out) return LbwReviewOffer{Side::User, false, false};
 
     // The computer's captain is the more eager the plainer the umpire's mistake looks.
     const float x = std::abs(at.ballX);
-    if (!at.userBats && !at.ballInline && x > 0.16F && b < 9) a = kLikely;
-    if (at.userBats && at.ballInline && x < 0.172F && b < 9) a = kLikely;
-    if (a < kAsksFrom || at.computerReviewsLeft <= 0) return std::nullopt;
+    const bool seesIt = chance < kSeesItBelow;
+    if (!at.userBats && !at.ballInline && (x > kLooksMissingMetres) && seesIt) conviction = kLikely;
+    if (at.userBats && at.ballInline && (x < kLooksHittingMetres) && seesIt) conviction = kLikely;
+    if (conviction < kAsksFrom || at.computerReviewsLeft <= 0) return std::nullopt;
 
     if (!at.userBats && out) {
-        bool asks = a <= kUnsureUpTo ? !at.ballInline : true;
-        if (at.ballHeightAtStump > 0.75F) asks = true;
+        bool asks = conviction <= kUnsureUpTo ? !at.ballInline : true;
+        if (at.ballHeightAtStump > kLooksHighMetres) asks = true;
         return LbwReviewOffer{Side::Computer, true, asks};
     }
     if (at.userBats && !out) {
-        bool asks = a <= kUnsureUpTo ? at.ballInline : true;
-        if (at.ballHeightAtStump < 0.74F) asks = true;
+        bool asks = conviction <= kUnsureUpTo ? at.ballInline : true;
+        if (at.ballHeightAtStump < kLooksLowMetres) asks = true;
         return LbwReviewOffer{Side::Computer, false, asks};
     }
     return std::nullopt;

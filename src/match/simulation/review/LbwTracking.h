@@ -91,8 +91,9 @@ struct LbwReviewSituation {
     float ballHeightAtStump = 0;
 };
 
-/// None when nobody may, or will, ask. `a` is a draw from 0 to 49 and `b` one from 0 to 9.
-std::optional<LbwReviewOffer> lbwReviewOffer(const LbwReviewSituation& at, int a, int b);
+/// None when nobody may, or will, ask. `conviction` is the computer's captain's, a draw from 0 to 49 that makes him
+/// the keener the higher it is, and `chance` a draw from 0 to 9.
+std::optional<LbwReviewOffer> lbwReviewOffer(const LbwReviewSituation& at, int conviction, int chance);
 
 /// The side ruled against may contest a caught-behind decision, if it has a review left.
 std::optional<Side> edgeReviewer(bool userBats, bool givenOut, int userReviewsLeft, int computerReviewsLeft);

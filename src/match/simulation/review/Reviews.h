@@ -3,18 +3,23 @@
 #include <optional>
 
 #include "match/simulation/Play.h"
-#include "match/simulation/review/LbwTracking.h"
+#include "match/simulation/review/EdgeReplay.h"
+#include "match/simulation/review/ReviewReplay.h"
 #include "match/simulation/review/ReviewScreens.h"
+#include "match/simulation/review/TrackingReplay.h"
 
 namespace cricket::sim {
 
 class DeadBall;
 class Replays;
 
+/// Each side's reviews at the start of an innings, and the most it can hold.
+inline constexpr int kReviewsPerInnings = 2;
+
 /// The two reviews a side may ask for, leg before and caught behind, shared: two an innings. A review holds the
 /// ball back from the book while it is asked for, replays it with the television's tools, and books it once, as
 /// the third umpire finds.
-class Reviews {
+class Reviews : private ReviewOutcome {
 public:
     Reviews(Play& play, DeadBall& deadBall, Replays& replays) : play_(play), deadBall_(deadBall), replays_(replays) {}
 
@@ -38,58 +43,28 @@ public:
 private:
     enum class Stage { None, Request, Tracking, Edge };
 
-    struct Tracked {
-        TrackedBall ball;
-        bool fixed = false;
-        bool pitched = false;
-        bool impacted = false;
-        bool atTheStumps = false;
-        ImpactCall impact;
-    };
-
     bool mayBeReviewed() const;
     TeamInfo& reviewingTeam() const;
     void ask(ReviewKind kind, const ReviewRequest& request, const BallResult& ruled);
     void decline();
     void take();
 
-    void fixOnTheCrease();
-    void leaveTheTrail(const Vec3& at) const;
-    void showRow(TrackingRow row, const TrackingLine& line) const;
-    void seeThePitching(const Vec3& at);
-    void seeTheImpact(const Vec3& at);
-    void seeTheStumps(const Vec3& at);
-    Sequence holdOnTheImpact();
-    Sequence showTheStumps();
-    Sequence lookDownThePitch();
-    Sequence giveTheLbwDecision();
-
-    Sequence playTheEdge(Vec3 contact, float clipAtContact);
-    void placeEdgeCameras(const Vec3& contact) const;
-    Sequence giveTheEdgeDecision();
-
-    void cutAway() const;
-    void clearTheStage() const;
-    void book(const BallResult& result);
+    void loseReview() override;
+    void refundReview() override;
+    void book(const BallResult& result) override;
 
     Play& play_;
     DeadBall& deadBall_;
     Replays& replays_;
     ReviewScreens noScreens_;
-    ReviewScreens* screens_ = &noScreens_;
-    ReviewStage props_{};
+    ReviewTools tools_{.screens = &noScreens_};
+    TrackingReplay tracking_{play_, tools_, *this};
+    EdgeReplay edge_{play_, tools_, *this};
 
     Stage stage_ = Stage::None;
     ReviewKind kind_ = ReviewKind::Lbw;
     ReviewRequest request_;
     bool givenOut_ = false;
-    Tracked tracked_;
-    /// Outlives the replay's own work, which is stopped whenever the field is reset.
-    TaskOwner tasks_;
 };
-
-/// Whether a sweep of the bat across the ball from `from` to `to` met the moment of contact, which lies between `low`
-/// and `high`. A step that jumps right over it counts, so that a slow frame can't make the picture miss it.
-bool sweepsThrough(float from, float to, float low, float high);
 
 }  // namespace cricket::sim

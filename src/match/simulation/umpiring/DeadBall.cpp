@@ -3,7 +3,6 @@
 #include "data/GameController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "match/simulation/MatchController.h"
 #include "match/simulation/staging/Cuts.h"
 
 namespace cricket::sim {
@@ -29,6 +28,10 @@ bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) {
     return (chasing && score >= match.TargetToChase) || currentMatchWickets >= match.totalWickets;
 }
 
+DeadBall::DeadBall(Play& play, ReplayRequests& replays) : play_(play), replays_(replays) {
+    GameController::match.freeHit.call(false);
+}
+
 void DeadBall::call(float delay, Sequence ruling) {
     if (std::exchange(play_.facts.isDead, true)) return logError("The ball was called dead twice");
     play_.tasks.start(waitThenRule(delay, std::move(ruling)));
@@ -37,7 +40,7 @@ void DeadBall::call(float delay, Sequence ruling) {
 Sequence DeadBall::waitThenRule(float delay, Sequence ruling) {
     co_await seconds(delay);
     if (play_.replayMode) {
-        controller_.SkipReplay();
+        replays_.SkipReplay();
     } else {
         co_await std::move(ruling);
     }
@@ -65,7 +68,7 @@ Sequence DeadBall::declareAfterReplay(BallResult result, NoBallSignal signal) {
 void DeadBall::refer(BallResult result, End from) {
     record(result);
     play_.record.referredFrom = from;
-    if (!GameController::rules().hasThirdUmpire) return controller_.SkipReplay();
+    if (!GameController::rules().hasThirdUmpire) return replays_.SkipReplay();
 
     if (from == End::Keepers) {
         GameController::delivery.stumpingAttempted = true;
@@ -74,7 +77,7 @@ void DeadBall::refer(BallResult result, End from) {
         GameController::delivery.runoutThirdUmpireAppeal = true;
         play_.rules->GameIsOnThirdUmpireRunoutReplay();
     }
-    controller_.ShowReplay();
+    replays_.ShowReplay();
 }
 
 void DeadBall::record(BallResult result) const {
@@ -86,8 +89,8 @@ void DeadBall::record(BallResult result) const {
 Sequence DeadBall::signalNoBall(NoBallSignal signal) {
     const BallResult& result = *play_.record.result;
     const int wickets = result.isWicket == 1 ? GameController::battingTeam().currentMatchWickets + 1 : 0;
-    setLineFreeHit(GameController::setup.matchType == MatchType::OneDay &&
-                   !checkForMatchComplete(result.runsScored + result.extraRun, wickets));
+    GameController::match.freeHit.call(GameController::setup.matchType == MatchType::OneDay &&
+                                       !checkForMatchComplete(result.runsScored + result.extraRun, wickets));
 
     if (signal.closeUp) driftToEyeLevel(play_, showMainUmpireForSignal(play_));
     play_.field.mainUmpire->animator.play(signal.clip);
@@ -99,21 +102,23 @@ Sequence DeadBall::signalNoBall(NoBallSignal signal) {
 void DeadBall::offerReplay() const {
     if (!GameController::delivery.canShowReplay) return play_.rules->ReplayIsNotShown();
     play_.rules->GameIsOnReplay();
-    controller_.ShowReplay();
+    replays_.ShowReplay();
 }
 
 void DeadBall::post() {
     if (!play_.record.result || std::exchange(play_.record.booked, true)) return;
     const BallResult result = *play_.record.result;
-    if (result.validBall == 1 && lineFreeHit()) freeHit_ = FreeHit::BeingBooked;
+    GameController::match.freeHit.takeWith(result.validBall == 1);
     play_.rules->UpdateCurrentBall(result);
     forgetTakenFreeHit();
 }
 
-void DeadBall::forgetTakenFreeHit() {
-    if (freeHit_ != FreeHit::BeingBooked) return;
-    freeHit_ = FreeHit::None;
-    play_.screens->showFreeHitBg(false);
+bool DeadBall::lineFreeHit() const {
+    return GameController::match.freeHit.called();
+}
+
+void DeadBall::forgetTakenFreeHit() const {
+    if (GameController::match.freeHit.forgetTaken()) play_.screens->showFreeHitBg(false);
 }
 
 }  // namespace cricket::sim

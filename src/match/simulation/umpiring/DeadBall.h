@@ -1,10 +1,7 @@
 #pragma once
 
 #include "match/simulation/Play.h"
-
-namespace cricket {
-class MatchController;
-}
+#include "match/simulation/replay/ReplayRequests.h"
 
 namespace cricket::sim {
 
@@ -28,7 +25,8 @@ bool checkForMatchComplete(int runInThisBall, int currentMatchWickets);
 /// to the rules, once.
 class DeadBall {
 public:
-    DeadBall(Play& play, MatchController& controller) : play_(play), controller_(controller) {}
+    /// A new ground: the umpire has called nothing yet, whatever the book owes.
+    DeadBall(Play& play, ReplayRequests& replays);
 
     /// Nothing more can happen to the ball. After `delay` a replay is over, while a live ball goes on to `ruling`,
     /// which has to end in one of the three below.
@@ -46,22 +44,19 @@ public:
     /// Books the result, if it has been waiting for a replay.
     void post();
 
-    bool lineFreeHit() const { return freeHit_ != FreeHit::None; }
-    void setLineFreeHit(bool freeHit) { freeHit_ = freeHit ? FreeHit::Due : FreeHit::None; }
+    /// The free hit is on the board, from the umpire's call until the legal ball that took it has been booked.
+    bool lineFreeHit() const;
     /// The rules still see the free hit while they book it, and may start the next ball before they return.
-    void forgetTakenFreeHit();
+    void forgetTakenFreeHit() const;
 
 private:
-    enum class FreeHit { None, Due, BeingBooked };
-
     Sequence waitThenRule(float delay, Sequence ruling);
     void record(BallResult result) const;
     Sequence signalNoBall(NoBallSignal signal);
     void offerReplay() const;
 
     Play& play_;
-    MatchController& controller_;
-    FreeHit freeHit_ = FreeHit::None;
+    ReplayRequests& replays_;
 };
 
 }  // namespace cricket::sim

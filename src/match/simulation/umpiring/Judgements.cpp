@@ -17,6 +17,26 @@ constexpr std::array<Charge, 7> kCharges{{
     {Shot::frontFootOffDrive, std::nullopt},
 }};
 
+// Leg before, in metres: the height of the ball at the pad, and its distance from middle stump.
+/// Above this at the pad, or this far wide at the stumps, it is plainly missing and nobody asks.
+constexpr float kTooHighToAppeal = 0.7F;
+constexpr float kTooWideToAppeal = 0.2F;
+/// Pitched, or for a full toss struck, this near the line of the stumps.
+constexpr float kInLine = 0.1F;
+/// Lower than this at the pad, and this near middle at the stumps, the umpire gives it.
+constexpr float kLowEnoughForOut = 0.6F;
+constexpr float kHittingForOut = 0.12F;
+
+// A run out, by the bat's distance from the middle of the pitch in metres. From `kTightFrom` to `kTightTo` the umpire
+// can't be sure and asks the third umpire, who looks longer from `kVeryTightFrom`.
+constexpr float kTightFrom = 7.5F;
+constexpr float kVeryTightFrom = 8.4F;
+constexpr float kTightTo = 9;
+
+/// Which stumps a ball knocks over, by its distance from middle stump in metres.
+constexpr float kOnlyTheOuterStump = 0.06F;
+constexpr float kOnlyMiddleStump = 0.03F;
+
 }  // namespace
 
 bool isWideBall(float ballX, Hand hand, float batsmanX, float outermostFootX) {
@@ -28,9 +48,10 @@ bool isWideBall(float ballX, Hand hand, float batsmanX, float outermostFootX) {
 
 std::optional<LbwAppeal> judgePadContact(const Flight& atImpact, float xAtStumps, float pitchedAtX) {
     const Vec3 ball = atImpact.position;
-    if (ball.y >= 0.7F || std::abs(xAtStumps) >= 0.2F) return std::nullopt;
-    const bool inLine = std::abs(atImpact.ballNoOfBounce == 0 ? ball.x : pitchedAtX) <= 0.1F;
-    return LbwAppeal{.ballInline = inLine, .LBW = inLine && ball.y < 0.6F && std::abs(xAtStumps) < 0.12F};
+    if ((ball.y >= kTooHighToAppeal) || (std::abs(xAtStumps) >= kTooWideToAppeal)) return std::nullopt;
+    const bool inLine = std::abs(atImpact.ballNoOfBounce == 0 ? ball.x : pitchedAtX) <= kInLine;
+    const bool hitting = (ball.y < kLowEnoughForOut) && (std::abs(xAtStumps) < kHittingForOut);
+    return LbwAppeal{.ballInline = inLine, .LBW = inLine && hitting};
 }
 
 Grounding groundingOf(const StrikerPoints& striker) {
@@ -41,7 +62,9 @@ Grounding groundingOf(const StrikerPoints& striker) {
 RunOutAttempt judgeRunOut(const Grounding& striker) {
     const float bat = std::abs(striker.batEdge);
     const float farthest = std::max({bat, std::abs(striker.leftLegEdge), std::abs(striker.rightLegEdge)});
-    return {.isRunOut = farthest<markers::creaseEdge, .tight = bat> 7.5F && bat<9, .veryTight = bat> 8.4F && bat < 9};
+    return {.isRunOut = (farthest < markers::creaseEdge),
+            .tight = (bat > kTightFrom) && (bat < kTightTo),
+            .veryTight = (bat > kVeryTightFrom) && (bat < kTightTo)};
 }
 
 bool isStrikerRunOut(End broken, float strikerZ) {
@@ -68,9 +91,9 @@ bool IsStumpOut2(const Grounding& striker, float returnFrame) {
 
 std::string_view StumpAnimation(BowlerKind bowler, float contactX) {
     const bool spin = bowler == BowlerKind::Spin;
-    if (contactX < -0.06F) return spin ? "spinOffStump" : "fastOffStump";
-    if (contactX > 0.06F) return spin ? "spinLegStump" : "fastLegStump";
-    if (std::abs(contactX) < 0.03F) return spin ? "spinMidStump" : "fastMidStump";
+    if (contactX < -kOnlyTheOuterStump) return spin ? "spinOffStump" : "fastOffStump";
+    if (contactX > kOnlyTheOuterStump) return spin ? "spinLegStump" : "fastLegStump";
+    if (std::abs(contactX) < kOnlyMiddleStump) return spin ? "spinMidStump" : "fastMidStump";
     return "allThreeStumps";
 }
 

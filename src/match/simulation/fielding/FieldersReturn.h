@@ -7,9 +7,10 @@
 namespace cricket::sim {
 
 /// The return from the field: a fielder's throw, its flight, and the take at the stumps with its chance of a run out.
-class Return {
+class FieldersReturn {
 public:
-    Return(Play& play, const WicketKeeper& keeper, const BowlersDouble& bowler, Running& running, LineCalls& lineCalls)
+    FieldersReturn(Play& play, const WicketKeeper& keeper, const BowlersDouble& bowler, Running& running,
+                   LineCalls& lineCalls)
         : play_(play), keeper_(keeper), bowler_(bowler), running_(running), lineCalls_(lineCalls) {}
 
     void reset() { status_ = Status::None; }

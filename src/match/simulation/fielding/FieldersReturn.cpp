@@ -1,4 +1,4 @@
-#include "match/simulation/fielding/Return.h"
+#include "match/simulation/fielding/FieldersReturn.h"
 
 #include "engine/scene/SceneObject.h"
 #include "match/simulation/field/Headings.h"
@@ -31,7 +31,7 @@ constexpr Collection collectionAt(End end) {
 
 }  // namespace
 
-void Return::begin(Person& thrower) {
+void FieldersReturn::begin(Person& thrower) {
     status_ = Status::WindingUp;
     thrower_ = &thrower;
     play_.facts.thrownTo = play_.replayMode && play_.record.throwIn ? play_.record.throwIn->to : chooseEnd();
@@ -41,18 +41,18 @@ void Return::begin(Person& thrower) {
     clip_ = &snapInto(thrower, "throw");
 }
 
-End Return::chooseEnd() const {
+End FieldersReturn::chooseEnd() const {
     const auto distanceTo = [&](End end) {
         return groundDistance(thrower_->object.position(), play_.receiverAt(end).object.position());
     };
     return bowler_.isAtTheStumps() && distanceTo(End::Bowlers) < distanceTo(End::Keepers) ? End::Bowlers : End::Keepers;
 }
 
-Station Return::station() const {
+Station FieldersReturn::station() const {
     return end() == End::Keepers ? keepersStation(play_.shot().flight.ballAngle) : bowlersStation(play_.pickupPoint());
 }
 
-void Return::ThrowingBallMovement() {
+void FieldersReturn::ThrowingBallMovement() {
     switch (status_) {
         case Status::WindingUp:
             if (!hasReached(*clip_, kReleaseFrame)) break;
@@ -74,7 +74,7 @@ void Return::ThrowingBallMovement() {
     }
 }
 
-ThrowIn Return::aim() const {
+ThrowIn FieldersReturn::aim() const {
     const Vec3 hand = thrower_->object.toWorld(kThrowingHand);
     const Vec3 target = station().place;
     const bool toTheBowler = end() == End::Bowlers;
@@ -91,7 +91,7 @@ ThrowIn Return::aim() const {
     return {end(), flight, bounce};
 }
 
-void Return::release() {
+void FieldersReturn::release() {
     if (!play_.replayMode || !play_.record.throwIn) play_.record.throwIn = aim();
     status_ = Status::InTheAir;
     thrower_->showBall(false);
@@ -99,7 +99,7 @@ void Return::release() {
     receiver().object.turnToward(thrower_->object.position());
 }
 
-void Return::fly() const {
+void FieldersReturn::fly() const {
     const float bounce = play_.record.throwIn->bounceDistance;
     play_.ball.fly(clock().delta(), [bounce](Flight& flight) {
         flight.horizontalSpeed *= 0.8F;
@@ -110,7 +110,7 @@ void Return::fly() const {
     });
 }
 
-void Return::prepareToCollect() {
+void FieldersReturn::prepareToCollect() {
     status_ = Status::Collecting;
     running_.close();
     if (!play_.replayMode && running_.isRunUnderWay()) play_.record.runOut = RunOutAttempt{};
@@ -123,7 +123,7 @@ void Return::prepareToCollect() {
     play_.sound("Cheer");
 }
 
-void Return::collect() {
+void FieldersReturn::collect() {
     const Flight& flight = play_.ball.flight;
     reachForTheBall(receiver(), play_.ball);
     if (glm::dot(station().place - flight.position, along(flight.ballAngle)) >= kInHisHandsMetres) return;
@@ -138,7 +138,7 @@ void Return::collect() {
     receiver().object.turnToward(end() == End::Keepers ? markers::stump1Spot : markers::stump2Spot);
 }
 
-void Return::breakTheWicket() {
+void FieldersReturn::breakTheWicket() {
     status_ = Status::Done;
     if (!play_.replayMode) play_.record.runOut = judgeRunOut(groundingOf(play_.field.striker));
     const bool atKeepersEnd = end() == End::Keepers;
