@@ -83,6 +83,8 @@ bool StruckBall::ScanForBoundaryOrSix() {
     whereabouts_ = Whereabouts::OverTheRope;
     play_.facts.ballOnboundaryLine = true;
     ball.spinGently();
+    // The boards stand a metre behind the rope: a ball that crosses it late in a step may reach them in the next.
+    meetTheBoards(fromCentre);
     return true;
 }
 
