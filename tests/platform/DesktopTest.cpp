@@ -30,6 +30,23 @@ protected:
     ScratchFolder profile;
 };
 
+/// A display of 640 by 360 pixels that the windows opened meanwhile go to.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        const std::string number = server_.readLine();
+        if (number.empty()) return;
+        started_ = true;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+
+    bool started() const { return started_; }
+
+private:
+    ChildProcess server_{[] { execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", nullptr); }};
+    bool started_ = false;
+};
+
 TEST_F(Desktop, WithoutADisplayItSaysSo) {
     EXPECT_THAT([&] { DesktopPlatform(profile.path, {}); }, ThrowsMessage<PlatformError>(HasSubstr("no display")));
 }
@@ -62,10 +79,8 @@ TEST_F(Desktop, TheGameSaysInOneLineWhatItLacksAndStops) {
 
 TEST_F(Desktop, TheWindowAnswersARealClick) {
     // The window fills this screen, so the two count pixels from the same corner.
-    const ChildProcess server([] { execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", nullptr); });
-    const std::string display = server.readLine();
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + display).c_str(), 1);
+    const VirtualScreen screen;
+    ASSERT_TRUE(screen.started()) << "Xvfb did not start";
 
     DesktopPlatform desktop(profile.path, {.title = "Click", .size = {640, 360}});
     Engine engine{desktop.parts(), 1};
@@ -107,10 +122,8 @@ private:
 
 TEST_F(Desktop, AMinimisedWindowStandsStillAndPlaysOnWhereItStood) {
     constexpr auto kSecondsAway = std::chrono::seconds(1);
-    const ChildProcess server([] { execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", nullptr); });
-    const std::string display = server.readLine();
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + display).c_str(), 1);
+    const VirtualScreen screen;
+    ASSERT_TRUE(screen.started()) << "Xvfb did not start";
 
     DesktopPlatform desktop(profile.path, {.title = "Minimise", .size = {640, 360}});
     Engine engine{desktop.parts(), 1};
