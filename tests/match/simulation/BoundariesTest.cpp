@@ -73,7 +73,6 @@ const std::vector<HitToTheRope>& hitsToTheRope() {
             flight.clear();
             const BallPlan plan{.batting = Side::User,
                                 .bowling = Side::Computer,
-                                .spot = Vec2{random.uniform(-0.3F, 0.3F), random.uniform(4, 9)},
                                 .swipe = Swipe{random.uniform(0, 360), random.chance(0.6F)}};
             const BallReport report = nets.bowl(plan);
             if (report.result.isBoundary && flight.size() > 2)
