@@ -59,10 +59,10 @@ constexpr const char* kQuickPlaySave =
     R"( Wicket="0" maxBallInMatch="0" WicketsInBallCount="0" /></oppteam></players>)"
     "<Game><FreeHit>True</FreeHit><BIndex>1</BIndex></Game></SavedDetail>";
 
-/// Only what a load takes from the rosters.
+/// Only what a load takes from the rosters. Where the save holds another value, the roster's stands.
 SavedMatch rostersOnly() {
-    return {.teams = {{.PlayerList = {{.jerseyNo = "9", .BowlerList = {.bowlingRank = BowlingType::Fast}}}},
-                      {.PlayerList = {{.isKeeper = true, .BowlerList = {.Style = "Slow"}}, {}}}}};
+    return {.teams = {{.PlayerList = {{.jerseyNo = "23", .BowlerList = {.bowlingRank = BowlingType::Fast}}}},
+                      {.PlayerList = {{.isKeeper = true, .BowlerList = {.Style = "Medium"}}, {}}}}};
 }
 
 SavedMatch quickPlay() {
@@ -126,7 +126,17 @@ SavedMatch quickPlay() {
 
 TEST(SaveFormat, IsPinnedInBothDirections) {
     EXPECT_EQ(writeSavedMatch(quickPlay()), kQuickPlaySave);
-    EXPECT_TRUE(readSavedMatch(kQuickPlaySave, rostersOnly()) == quickPlay());
+
+    // The save also carries the computer's jersey numbers and the user's bowling styles, but a load keeps the
+    // rosters' own.
+    const SavedMatch rosters = rostersOnly();
+    SavedMatch restored = quickPlay();
+    restored.teams[0].player(0).jerseyNo = rosters.teams[0].player(0).jerseyNo;
+    restored.teams[1].player(0).BowlerList.Style = rosters.teams[1].player(0).BowlerList.Style;
+    const SavedMatch loaded = readSavedMatch(kQuickPlaySave, rosters);
+    EXPECT_EQ(loaded.teams[0].player(0).jerseyNo, "23");
+    EXPECT_EQ(loaded.teams[1].player(0).BowlerList.Style, "Medium");
+    EXPECT_TRUE(loaded == restored);
 }
 
 TEST(SaveFormat, TheLevelModesAddABlock) {

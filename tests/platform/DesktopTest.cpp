@@ -1,6 +1,12 @@
+#include <chrono>
+#include <optional>
+#include <vector>
+
 #include <SDL_events.h>
+#include <SDL_video.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "platform/PlatformError.h"
@@ -23,6 +29,23 @@ protected:
     }
 
     ScratchFolder profile;
+};
+
+/// A display of 640 by 360 pixels that the windows opened meanwhile go to.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        const std::string number = server_.readLine();
+        if (number.empty()) return;
+        started_ = true;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+
+    bool started() const { return started_; }
+
+private:
+    ChildProcess server_{[] { execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", nullptr); }};
+    bool started_ = false;
 };
 
 TEST_F(Desktop, WithoutADisplayItSaysSo) {
@@ -86,10 +109,8 @@ TEST_F(Desktop, AFailureToStartIsShownInABoxAsWellAsInOneLine) {
 
 TEST_F(Desktop, TheWindowAnswersARealClick) {
     // The window fills this screen, so the two count pixels from the same corner.
-    const ChildProcess server([] { execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24", nullptr); });
-    const std::string display = server.readLine();
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + display).c_str(), 1);
+    const VirtualScreen screen;
+    ASSERT_TRUE(screen.started()) << "Xvfb did not start";
 
     DesktopPlatform desktop(profile.path, {.title = "Click", .size = {640, 360}});
     Engine engine{desktop.parts(), 1};
@@ -103,6 +124,62 @@ TEST_F(Desktop, TheWindowAnswersARealClick) {
     const ChildProcess hand([] { execlp("xdotool", "xdotool", "mousemove", "600", "20", "click", "1", nullptr); });
     desktop.run(engine);
     EXPECT_TRUE(clicked);
+}
+
+/// Notes each step's wall-clock time, and whether the window stood minimised in it. Once the game has heard that it
+/// was sent to the background, it plays on a little and then closes.
+class WindowWatcher : public Component {
+public:
+    using WallClock = std::chrono::steady_clock;
+
+    std::vector<WallClock::time_point> steps;
+    int stepsWhileMinimised = 0;
+    std::optional<std::size_t> heardOfTheBackgroundAt;
+
+private:
+    void update() override {
+        constexpr std::size_t kStepsAfterComingBack = 30;
+        constexpr std::size_t kMostSteps = 900;  // Should the window never be minimised at all.
+        steps.push_back(WallClock::now());
+        if (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_MINIMIZED) ++stepsWhileMinimised;
+        const bool playedOn = heardOfTheBackgroundAt && steps.size() > *heardOfTheBackgroundAt + kStepsAfterComingBack;
+        if (playedOn || steps.size() > kMostSteps) device().quitRequested = true;
+    }
+    void onAppPause(bool paused) override {
+        if (paused && !heardOfTheBackgroundAt) heardOfTheBackgroundAt = steps.size();
+    }
+};
+
+TEST_F(Desktop, AMinimisedWindowStandsStillAndPlaysOnWhereItStood) {
+    constexpr auto kSecondsAway = std::chrono::seconds(1);
+    const VirtualScreen screen;
+    ASSERT_TRUE(screen.started()) << "Xvfb did not start";
+
+    DesktopPlatform desktop(profile.path, {.title = "Minimise", .size = {640, 360}});
+    Engine engine{desktop.parts(), 1};
+    auto& watcher = engine.scenes.active().add<WindowWatcher>("Watcher");
+    // A window manager iconifies a window by unmapping it, which is what SDL hears as minimising.
+    const ChildProcess hand([] {
+        execlp("xdotool", "xdotool", "search", "--sync", "--name", "Minimise", "sleep", "0.5", "windowunmap", "--sync",
+               "sleep", "1", "windowmap", "--sync", nullptr);
+    });
+    desktop.run(engine);
+
+    ASSERT_TRUE(watcher.heardOfTheBackgroundAt) << "the window was never minimised";
+    EXPECT_EQ(watcher.stepsWhileMinimised, 0);
+    // The longest wait between two steps is the time away, which the game does not make up in a burst.
+    std::chrono::duration<double> longestWait{0};
+    std::size_t before = 0;
+    for (std::size_t step = 1; step < watcher.steps.size(); ++step) {
+        if (const auto wait = watcher.steps[step] - watcher.steps[step - 1]; wait > longestWait) {
+            longestWait = wait;
+            before = step;
+        }
+    }
+    EXPECT_GT(longestWait, kSecondsAway * 0.8);
+    ASSERT_GT(watcher.steps.size(), before + 5);
+    EXPECT_GT(watcher.steps[before + 5] - watcher.steps[before], std::chrono::milliseconds(50))
+        << "caught up on the time away";
 }
 
 TEST_F(Desktop, OpensOnlyWebLinks) {

@@ -205,6 +205,7 @@ void MatchController::Action3Functions() {
     cast.striker.GetBattingInput();
     cast.keeper.WicketKeeperPreBattingActions();
     cast.bowler.BowlingBallMovement();
+    cast.struckBall.slowOffTheBoards();
     cast.umpire.watchForAWide(previousBallZ);
     if (cast.striker.ExecuteTheShot()) cast.placement.relaxSlips();
     OnCustomTriggerEnter(cast.contacts.CustomRayCastForBowlingBallMovement());

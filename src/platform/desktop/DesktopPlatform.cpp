@@ -13,6 +13,9 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
+/// How long a minimised window sleeps before it looks again whether it has been asked to close.
+constexpr int kBackgroundWaitMilliseconds = 100;
+
 constexpr std::string_view kDamagedNotice =
     "Your saved progress was damaged. It has been set aside, and you start afresh.";
 
@@ -43,12 +46,19 @@ void DesktopPlatform::run(Engine& engine) {
         const RealClock::time_point now = RealClock::now();
         const double seconds = std::chrono::duration<double>(now - std::exchange(frameStart, now)).count();
         postEvents(engine, std::exchange(frameStartTicks, SDL_GetTicks()), seconds);
+        if (window_.isMinimised()) {
+            // In the background, as a phone suspends an app: nothing moves, and the time away is never made up.
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+            frameStart = RealClock::now();
+            frameStartTicks = SDL_GetTicks();
+            continue;
+        }
         const int steps = engine.advance(seconds);
         toasts_.advance(static_cast<float>(steps * kStepSeconds));
 
         // Only a step changes the picture, so this also paces a display that has no vsync.
         undrawnSteps += steps;
-        if (undrawnSteps >= stepsPerFrame(device_.targetFrameRate) && !window_.isMinimised()) {
+        if (undrawnSteps >= stepsPerFrame(device_.targetFrameRate)) {
             draw();
             undrawnSteps = 0;
         } else {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -9,6 +10,7 @@
 #include "data/storage/StoredKeys.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
+#include "match/simulation/field/Markers.h"
 
 namespace cricket {
 namespace {
@@ -148,8 +150,22 @@ TEST(Deliveries, WhatBeatsTheKeeperRunsAwayForExtras) {
     EXPECT_EQ(nets.bowl(offANoBall).result, (BallResult{.validBall = 0, .canCountBall = 0, .extraRun = 5}));
     EXPECT_TRUE(nets.match().overStepBall()) << "the scorer counts the five as no-balls, not wides";
 
-    // The ball is back off the boards and over the pitch long before the user leaves a scorecard.
-    nets.game.run(90);
+    // Nobody fields a ball that beat the keeper: it comes back off the boards and dies away inside the rope, while
+    // the umpire signals and long before the user leaves a scorecard.
+    constexpr float kSecondsLeftLying = 90;
+    const std::vector<Vec3> toTheRope = nets.bowl(downLeg).path;
+    const float nearestTheBoards = std::ranges::max(
+        toTheRope | std::views::transform([](Vec3 at) { return groundDistance(at, markers::groundCenterPoint); }));
+    EXPECT_GT(nearestTheBoards, markers::groundBannerRadius - 1);
+    for (int step = 0; step < kSecondsLeftLying / kStepSeconds; ++step) {
+        nets.game.step();
+        ASSERT_LT(groundDistance(nets.match().ballPosition(), markers::groundCenterPoint), nearestTheBoards)
+            << "through the boards " << step * kStepSeconds << " s after the booking";
+    }
+    const Vec3 lies = nets.match().ballPosition();
+    EXPECT_LT(groundDistance(lies, markers::groundCenterPoint), markers::groundRadius);
+    nets.game.run(1);
+    EXPECT_EQ(nets.match().ballPosition(), lies) << "still rolling";
 }
 
 TEST(Deliveries, AFreeHitOutlastsWidesAndEndsWithTheNextFairBall) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "Nets.h"
@@ -264,6 +266,56 @@ TEST(FieldPlacement, OnlyTheFirstFiveSlipsStretchBeforeTheBall) {
             stretching += stretches ? 1 : 0;
         }
         EXPECT_LE(stretching, kStretchers);
+    }
+}
+
+TEST(Slips, TheCordonCrouchesForTheBallAndLeavesEachOtherTheirEdges) {
+    // The first layout's two slips, and a man wide of them whom only a spinner's keeper, standing up, has close.
+    constexpr std::size_t kFirstSlip = 0;
+    constexpr std::size_t kSecondSlip = 1;
+    constexpr std::size_t kWideMan = 2;
+    constexpr Vec3 kWideOfTheSlips{-9, 0, 20};
+    using Cordon = std::set<std::size_t>;
+    for (const auto& [hand, type, cordon] : {std::tuple{Hand::Right, BowlingType::Fast, Cordon{0, 1}},
+                                             {Hand::Right, BowlingType::OffSpin, Cordon{0, 1, 2}},
+                                             {Hand::Left, BowlingType::Medium, Cordon{0, 1}},
+                                             {Hand::Left, BowlingType::LegSpin, Cordon{0, 1, 2}}}) {
+        Nets nets;
+        nets.field().layouts[0][kWideMan] = kWideOfTheSlips;
+        Cordon crouched;
+        Cordon stoodUp;
+        nets.onStep = [&] {
+            for (std::size_t fielder = 0; fielder < kFielderCount; ++fielder) {
+                const Animator& animator = nets.field().fielders[fielder]->animator;
+                if (animator.isPlaying("getReadyInSlip")) crouched.insert(fielder);
+                if (animator.isPlaying("backToIdle")) stoodUp.insert(fielder);
+            }
+        };
+        const BallPlan played{
+            .batting = Side::User, .bowling = Side::Computer, .type = type, .hand = hand, .swipe = Swipe{200}};
+        nets.bowl(played);
+        const auto context = testing::Message() << (hand == Hand::Right ? "right" : "left") << "-hander, bowler "
+                                                << static_cast<int>(type);
+        EXPECT_EQ(crouched, cordon) << context;
+        EXPECT_EQ(stoodUp, cordon) << context;
+
+        // An edge along the cordon is the first slip's: the second, though on its line, leaves it to him.
+        const std::array<Vec3, kFielderCount> places = placesOfFielders(nets.field());
+        sim::FieldAtContact field{.striker = hand};
+        field.places.fill({0, 0, -60});
+        for (const std::size_t slip : cordon) {
+            field.places[slip] = places[slip];
+            field.inTheSlips[slip] = true;
+        }
+        const sim::ShotOutcome edge{
+            .flight = {.position = {0, 0.8F, 9}, .ballAngle = sim::headingFor(hand, 105), .horizontalSpeed = 24},
+            .firstBounceDistance = 19};
+        std::vector<std::size_t> reacting;
+        for (const sim::Reaction& reaction : SetActiveFielders(edge, field).reactions) {
+            reacting.push_back(reaction.fielder);
+        }
+        EXPECT_THAT(reacting, testing::Contains(kFirstSlip)) << context;
+        EXPECT_THAT(reacting, testing::Not(testing::Contains(kSecondSlip))) << context;
     }
 }
 

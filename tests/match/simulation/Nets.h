@@ -55,6 +55,7 @@ struct BallReport {
     std::vector<std::string> sounds;      ///< In the order they were asked for.
     std::vector<std::string> commentary;  ///< Likewise.
     std::vector<Vec3> path;
+    std::vector<int> sixDistances;  ///< Each figure put up on the six-distance strip, in metres.
 };
 
 /// Any of the ways in which a ball can be bowled and played.
@@ -125,7 +126,7 @@ private:
     void showFreeHitBg(bool) override {}
     void BowlerToBatsman() override {}
     void UpdateStripText(std::string_view) override {}
-    void showSixDistance(int) override {}
+    void showSixDistance(int metres) override { report_.sixDistances.push_back(metres); }
     void hideSixDistance() override {}
     void UpdatePreviewScreen(const FieldMap&) override {}
     void UpdateBowlerSideChangeUI(StumpSide) override {}

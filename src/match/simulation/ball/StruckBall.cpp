@@ -30,6 +30,12 @@ void StruckBall::BattingBallMovement() {
     showSixDistance();
 }
 
+void StruckBall::slowOffTheBoards() const {
+    if (play_.struck() || whereabouts_ != Whereabouts::Stopping) return;
+    Flight& flight = play_.ball.flight;
+    flight.horizontalSpeed *= 1 - kStoppingFriction * clock().delta();
+}
+
 void StruckBall::land(Flight& flight) {
     constexpr float kTooHighABounce = 2.5F;
     constexpr float kHighestBounce = 2.2F;
@@ -77,6 +83,8 @@ bool StruckBall::ScanForBoundaryOrSix() {
     whereabouts_ = Whereabouts::OverTheRope;
     play_.facts.ballOnboundaryLine = true;
     ball.spinGently();
+    // The boards stand a metre behind the rope: a ball that crosses it late in a step may reach them in the next.
+    meetTheBoards(fromCentre);
     return true;
 }
 

@@ -11,6 +11,8 @@ public:
 
     void reset();
     void BattingBallMovement();
+    /// A ball that beat the keeper flies on as bowled, and nobody plays it on: off the boards it dies away here.
+    void slowOffTheBoards() const;
     /// True in the step in which the ball crosses the rope.
     bool ScanForBoundaryOrSix();
 
