@@ -46,9 +46,15 @@ void play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App app{fmt::format("{}: limited-overs cricket against the computer.", kTitle)};
-    describeOptions(app, options);
-    CLI11_PARSE(app, argc, argv);
-    return platform::playOrExplain(kTitle, [&options] { play(options); });
+    try {
+        Options options;
+        CLI::App app{fmt::format("{}: limited-overs cricket against the computer.", kTitle)};
+        describeOptions(app, options);
+        CLI11_PARSE(app, argc, argv);
+        return platform::playOrExplain(kTitle, [&options] { play(options); });
+    } catch (const std::exception& failure) {
+        // Only reading the command line fails out here, and its answer belongs on the terminal that typed it.
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
 }
