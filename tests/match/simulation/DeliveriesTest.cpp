@@ -211,9 +211,9 @@ TEST(Deliveries, OnAFreeHitAnAppealForLegBeforeIsTurnedDownAndOffAnOverstepTheNo
         bool umpireSaysNotOut;
         BallResult result;
     };
-    for (const Case& each : {Case{"a fair ball", false, onThePads, true, true, dot},
-                             Case{"a free hit", true, onThePads, false, true, dot},
-                             Case{"a no-ball on a free hit", true, overstepped, true, false, noBall}}) {
+    for (const Case& each :
+         {Case{"a fair ball", false, onThePads, true, true, dot}, Case{"a free hit", true, onThePads, false, true, dot},
+          Case{"a no-ball on a free hit", true, overstepped, true, false, noBall}}) {
         Nets nets;
         if (each.freeHit) nets.bowl({.overstep = true, .spot = Vec2{-0.5F, 6}});
         bool keeperAppealed = false;

@@ -17,7 +17,7 @@ namespace cricket::sim {
 
 namespace {
 
-constexpr float kEdgeLeadMetres = 1.2F;   ///< Short of the bat, where the slow motion starts.
+constexpr float kEdgeLeadMetres = 1.2F;    ///< Short of the bat, where the slow motion starts.
 constexpr float kEdgeFollowMetres = 0.9F;  ///< Beyond it, where the recording ends.
 /// The stump microphone hears leather on willow while the ball is this near the bat.
 constexpr float kHeardWithinMetres = 0.1F;
