@@ -8,6 +8,7 @@
 
 #include "Nets.h"
 #include "data/storage/StoredKeys.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "match/simulation/field/Markers.h"
@@ -208,6 +209,43 @@ TEST(Deliveries, AFreeHitEndsWithItsBallHoweverThatBallEnds) {
         const BallReport next = nets.bowl(yorker);
         EXPECT_FALSE(next.freeHit);
         EXPECT_EQ(next.result.wicketType, WicketType::Bowled) << "a lawful wicket stands after " << runs;
+    }
+}
+
+TEST(Deliveries, OnAFreeHitAnAppealForLegBeforeIsTurnedDownAndOffAnOverstepTheNoBallIsCalled) {
+    // Left alone, it strikes the right-hander's pad in front of leg stump.
+    const BallPlan onThePads{.swing = 0, .spot = Vec2{0.1F, 6}};
+    BallPlan overstepped = onThePads;
+    overstepped.overstep = true;
+    const BallResult dot{};
+    const BallResult noBall{.validBall = 0, .extraRun = 1};
+    struct Case {
+        const char* name;
+        bool freeHit;
+        BallPlan ball;
+        bool keeperAppeals;
+        bool umpireSaysNotOut;
+        BallResult result;
+    };
+    for (const Case& each :
+         {Case{"a fair ball", false, onThePads, true, true, dot}, Case{"a free hit", true, onThePads, false, true, dot},
+          Case{"a no-ball on a free hit", true, overstepped, true, false, noBall}}) {
+        Nets nets;
+        if (each.freeHit) nets.bowl({.overstep = true, .spot = Vec2{-0.5F, 6}});
+        bool keeperAppealed = false;
+        bool umpireSaidNotOut = false;
+        nets.onStep = [&] {
+            keeperAppealed = keeperAppealed || nets.field().wicketKeeper->animator.isPlaying("appealFast");
+            umpireSaidNotOut = umpireSaidNotOut || nets.field().mainUmpire->animator.isPlaying("NotOut");
+        };
+        const BallReport ball = nets.bowl(each.ball);
+        ASSERT_EQ(ball.contact, Contact::Pad) << each.name;
+        ASSERT_EQ(ball.freeHit, each.freeHit) << each.name;
+        EXPECT_THAT(ball.sounds, testing::Contains("Cheer")) << each.name;
+        EXPECT_EQ(keeperAppealed, each.keeperAppeals) << each.name;
+        EXPECT_EQ(umpireSaidNotOut, each.umpireSaysNotOut) << each.name;
+        EXPECT_EQ(std::ranges::count(ball.commentary, "LBW NOTOUT"), each.umpireSaysNotOut ? 1 : 0) << each.name;
+        EXPECT_EQ(ball.result, each.result) << each.name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Nets.h"
 #include "content/match/ReviewProps.h"
 #include "data/storage/StoredKeys.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -247,7 +248,9 @@ public:
     void showTrackingRow(sim::TrackingRow row, const sim::TrackingLine& line) override { rows[row] = line; }
     void showEdgeVerdict(std::optional<bool> verdict) override {
         if (verdict) edged = verdict;
+        verdictShown = verdict.has_value();
     }
+    void showEdgeStrip(bool shown) override { stripShown = shown; }
 
     void step() {
         if (!request_ || --stepsToAnswer_ > 0) return;
@@ -259,6 +262,8 @@ public:
 
     std::map<sim::TrackingRow, sim::TrackingLine> rows;
     std::optional<bool> edged;
+    bool stripShown = false;
+    bool verdictShown = false;
     ReviewRequest lastRequest;
     bool lastAnswer = false;
     int answered = 0;
@@ -395,6 +400,76 @@ TEST(CaughtBehind, TheVerdictComesSixSecondsAfterTheTakeWithOrWithoutAReview) {
         ++seen[{reviewed, ball.result.isWicket == 1}];
     }
     EXPECT_EQ(seen.size(), 4U) << "not every kind of edge to the keeper came up";
+}
+
+/// The ball's places in an edge review, from the slow motion to the frozen frame, leaving out the steps that hold it.
+std::vector<Vec3> movesOf(const std::vector<Vec3>& places) {
+    std::vector<Vec3> moves;
+    for (const Vec3 place : places) {
+        if (moves.empty() || moves.back() != place) moves.push_back(place);
+    }
+    return moves;
+}
+
+/// How often the ball turns back along z.
+int turnsIn(const std::vector<Vec3>& moves) {
+    int turns = 0;
+    for (std::size_t index = 2; index < moves.size(); ++index) {
+        const float before = moves[index - 1].z - moves[index - 2].z;
+        const float after = moves[index].z - moves[index - 1].z;
+        if (before * after < 0) ++turns;
+    }
+    return turns;
+}
+
+TEST(EdgeReview, RocksTheBallAlongThePathItFlewAndFreezesItOnTheLastPass) {
+    Nets nets{3};
+    Panel panel{nets};
+    nets.match().connect(panel, content::addReviewProps(nets.game.scene()));
+    std::vector<Vec3> places;
+    std::optional<Vec3> frozenAt;
+    std::optional<float> sorryOutSpeed;
+    nets.onStep = [&] {
+        const Vec3 ball = nets.field().ball->position();
+        if (panel.stripShown && !panel.verdictShown) places.push_back(ball);
+        if (panel.verdictShown && !frozenAt) frozenAt = ball;
+        Animator& umpire = nets.field().mainUmpire->animator;
+        if (umpire.isPlaying("DRS_SorryOut")) sorryOutSpeed = umpire.state("DRS_SorryOut").speed;
+        panel.step();
+    };
+    GameController::delivery.canShowReplay = false;
+
+    Random random{9};
+    std::map<bool, int> seen;  // by edged
+    for (int index = 0; index < 4000 && (seen.size() < 2 || !sorryOutSpeed); ++index) {
+        GameController::myTeam().noofDRSLeft = GameController::opponentTeam().noofDRSLeft = 2;
+        preferences().deleteKey(keyWithMode("perMatchEdgeCount"));
+        places.clear();
+        frozenAt.reset();
+        panel.edged.reset();
+        const BallReport ball = nets.bowl(driveThatMayFindTheEdge(random));
+        ASSERT_EQ(ball.postings, 1) << "ball " << index;
+        if (places.empty()) continue;
+
+        ++seen[*panel.edged];
+        // Recorded forward past the bat, then the passes back and forth along that piece of its path.
+        const std::vector<Vec3> moves = movesOf(places);
+        EXPECT_EQ(turnsIn(moves), sim::EdgeReplay::kPasses) << "ball " << index;
+        std::size_t turn = 1;
+        while (turn < moves.size() && moves[turn].z >= moves[turn - 1].z) ++turn;
+        const std::vector<Vec3> recorded(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(turn));
+        for (std::size_t played = turn; played < moves.size(); ++played) {
+            ASSERT_NE(std::ranges::find(recorded, moves[played]), recorded.end())
+                << "ball " << index << ": a place the ball never had, step " << played;
+        }
+        // The recording runs from short of the bat to beyond it, and the picture stops in between.
+        ASSERT_TRUE(frozenAt) << "ball " << index;
+        EXPECT_LT(recorded.front().z, frozenAt->z) << "ball " << index;
+        EXPECT_GT(recorded.back().z, frozenAt->z) << "ball " << index;
+    }
+    EXPECT_EQ(seen.size(), 2U) << "an edge and a miss should both have been reviewed";
+    ASSERT_TRUE(sorryOutSpeed) << "no not-out was overturned";
+    EXPECT_EQ(*sorryOutSpeed, 0.2F);
 }
 
 }  // namespace

@@ -136,11 +136,32 @@ void watchTheField(Watched& watched) {
     if (!activeCamera("IntroCamera")) watched.board = BoardPicture::Default;
 }
 
+/// Calls a free hit for every ball, so that one on the pads comes up within a match or two rather than a hundred.
+void callEveryBallAFreeHit() {
+    MatchController* controller = MatchController::instance();
+    if (controller && controller->action() == DeliveryPhase::Idle) controller->setLineFreeHit(true);
+}
+
+std::vector<Sighting> sightsOfAFreeHitOnThePads() {
+    const Test onThePads = [] {
+        const MatchController& controller = *MatchController::instance();
+        return controller.lineFreeHit() && controller.contact() == Contact::Pad;
+    };
+    const Test bowlerAppeals = [] {
+        return MatchController::instance()->field().fielder10->animator.isPlaying("lbwAppeal");
+    };
+    return {
+        {"free-hit-appeal", all({onThePads, cameraOn("MainCamera"), bowlerAppeals}), 0.6F},
+        {"free-hit-appeal-turned-down", all({onThePads, cameraOn("UmpireCamera"), umpireSignals({"NotOut"})}), 0.8F},
+    };
+}
+
 }  // namespace
 
 void pictureReviewsAndCameras(Gallery& gallery) {
     auto watched = std::make_shared<Watched>();
     gallery.watch(kWithReplays, sightsOfReviews(watched), [watched] { watchTheField(*watched); });
+    gallery.watch(kWithReplays, sightsOfAFreeHitOnThePads(), callEveryBallAFreeHit);
 
     gallery.watch(kWithReplays,
                   {{"camera-type-0-follow",

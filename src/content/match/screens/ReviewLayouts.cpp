@@ -38,12 +38,14 @@ ReviewRequestWidgets buildRequest(Scene& scene, const std::string& prefix, const
     Label& team = label(body, pinned(anchor::kTopLeft, {132, -34}, {330, 50}), "", display(44, kText, Align::Left));
     Label& left = label(body, pinned(anchor::kTopLeft, {132, -84}, {330, 28}), "", bold(20, kGold, Align::Left));
     Label& status = label(body, alongBottom(34, 0), "", bold(22, kText));
+    status.name = prefix + "Status";
 
     Panel& clock = panel(body, pinned(anchor::kRight, {0, 8}, {112, 112}), round(kNight.withAlpha(0.7F)));
     Image& fill = picture(clock, stretched(4), matchArt("dot"), kAccent);
     fill.fillFrom = FillFrom::Radial;
     panel(clock, stretched(14), round(kNavy));
     Label& timer = label(clock, stretched(), "", display(60));
+    timer.name = prefix + "Timer";
 
     Widget& buttons = group(dialog.buttons);
     constexpr Vec2 kButtonSize{240, kButtonHeight};

@@ -53,20 +53,23 @@ std::optional<Contacts::Meeting> Contacts::lookAhead() {
 }
 
 std::optional<Contacts::Meeting> Contacts::recordedMeeting() const {
-    if (play_.record.contact == Contact::None) return std::nullopt;
-    // Ball tracking follows the ball on through the pads.
-    if (play_.record.contact == Contact::Pad && GameController::delivery.reviewReplay) return std::nullopt;
-    return Meeting{play_.record.contact, play_.record.contactZ};
+    const Contact contact = play_.record.contact;
+    if (contact == Contact::None) return std::nullopt;
+    if (GameController::delivery.reviewReplay) {
+        // Ball tracking follows the ball on through the pads, and the edge review shows one that missed the bat
+        // carrying on past it.
+        const bool missedTheBat = play_.record.edgeAppeal && !play_.record.edgeAppeal->isEdged;
+        if (contact == Contact::Pad || (contact == Contact::Bat && missedTheBat)) return std::nullopt;
+    }
+    return Meeting{contact, play_.record.contactZ};
 }
 
 void Contacts::reboundOffThePads() const {
     Flight& flight = play_.ball.flight;
     if (!play_.replayMode) {
         play_.record.glanceOffThePads = static_cast<float>(playRandom().range(-20, 20));
-        // There is no point in asking on a free hit.
-        if (!play_.delivery.freeHit) {
-            play_.record.lbwAppeal = judgePadContact(flight, play_.delivery.xAtStumps(), play_.delivery.spot.x);
-        }
+        // Asked on a free hit too: the umpire turns it down, as he must.
+        play_.record.lbwAppeal = judgePadContact(flight, play_.delivery.xAtStumps(), play_.delivery.spot.x);
     }
     play_.ball.status = BallStatus::OnPads;
     flight.ballAngle = wrapDegrees(flight.ballAngle + 180 + play_.record.glanceOffThePads);

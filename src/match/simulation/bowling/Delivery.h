@@ -36,6 +36,9 @@ struct Delivery {
 
     /// Off a no-ball or a free hit, a batsman can only be run out.
     bool canTakeWicket() const { return !overStepBall && !freeHit; }
+    /// A free hit bowled with the front foot behind the line: nobody can be out but by a run out, so the fielders
+    /// don't appeal. A no-ball on the free hit finds them appealing again, as they do off any no-ball.
+    bool plainFreeHit() const { return freeHit && !overStepBall; }
 
     float ballSpotLength() const { return groundDistance(origin, spot); }
     float horizontalSpeed() const;

@@ -36,7 +36,7 @@ void reachForTheBall(Person& person, const Ball& ball) {
 }
 
 void makeFieldersToCelebrate(const Play& play, const Person* leftOut) {
-    if (play.delivery.freeHit && !play.delivery.overStepBall) return;
+    if (play.delivery.plainFreeHit()) return;
     const bool watchingTheUmpire = play.ball.status == BallStatus::Bowled || play.ball.status == BallStatus::OnPads;
     for (const auto& fielder : play.field.fielders) {
         if (fielder.get() == leftOut) continue;

@@ -132,7 +132,7 @@ void WicketKeeper::breakTheWicket() {
 
 void WicketKeeper::seeTheStumpsHit() {
     status_ = Status::Done;
-    if (!play_.delivery.freeHit || play_.delivery.overStepBall) keeper().animator.crossFade("appealFast");
+    if (!play_.delivery.plainFreeHit()) keeper().animator.crossFade("appealFast");
 }
 
 void WicketKeeper::seeThePadsHit(bool appealing) {
@@ -141,7 +141,7 @@ void WicketKeeper::seeThePadsHit(bool appealing) {
         ClipState& standUp = keeper().animator.crossFade("waitForBall");
         standUp.time = standUp.length();
         standUp.speed = -1;
-    } else {
+    } else if (!play_.delivery.plainFreeHit()) {
         keeper().animator.crossFade(play_.matchup.isSpinner() ? "appealSpin" : "appealFast");
     }
 }

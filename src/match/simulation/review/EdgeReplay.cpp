@@ -17,19 +17,17 @@ namespace cricket::sim {
 
 namespace {
 
-// The bat and ball are swept to and fro across the moment of contact, on real time.
-constexpr float kEdgeLeadMetres = 1.2F;
-constexpr float kEdgeClipSpan = 0.05F;  ///< Seconds of the stroke's clip in one sweep.
-constexpr float kSweepSeconds = 1.4F;
-constexpr int kSweeps = 6;  ///< The verdict comes on the last.
-constexpr float kAtTheBatLow = 0.55F;
-constexpr float kAtTheBatHigh = 0.65F;
-constexpr float kContactAlongTheSweep = 0.6F;
+constexpr float kEdgeLeadMetres = 1.2F;    ///< Short of the bat, where the slow motion starts.
+constexpr float kEdgeFollowMetres = 0.9F;  ///< Beyond it, where the recording ends.
+/// The stump microphone hears leather on willow while the ball is this near the bat.
+constexpr float kHeardWithinMetres = 0.1F;
+/// A ball that missed passes on the off side of the blade, by this much.
 constexpr float kClearOfTheBat = 0.13F;
-constexpr float kDeflection = 0.1F;
 constexpr float kFreezeSeconds = 3.5F;
 constexpr float kVerdictUpheldSeconds = 1;
 constexpr float kVerdictReversedSeconds = 4;
+/// The umpire takes back his finger slowly, for the crowd to see him do it.
+constexpr float kSorryOutSpeed = 0.2F;
 
 float offSideSign(Hand batsman) {
     return batsman == Hand::Right ? -1.F : 1.F;
@@ -49,63 +47,60 @@ void EdgeReplay::begin(bool givenOut) {
 void EdgeReplay::watch(const Vec3& at, float contactZ) {
     if (fixed_ || at.z < contactZ - kEdgeLeadMetres || !play_.facts.stroke) return;
     fixed_ = true;
-    const ClipState& stroke = play_.field.batsman->animator.state(clipOf(play_.facts.stroke->shot));
-    const float secondsToContact = (contactZ - at.z) / std::max(play_.ball.flight.horizontalSpeed, 1.F);
-    play_.ball.pauseTheBall = true;
-    tasks_.start(playTheEdge(at + along(play_.ball.flight.ballAngle) * (contactZ - at.z),
-                             stroke.time + secondsToContact * stroke.speed));
+    tasks_.start(playTheEdge(at + along(play_.ball.flight.ballAngle) * (contactZ - at.z), contactZ));
 }
 
-Sequence EdgeReplay::playTheEdge(Vec3 contact, float clipAtContact) {
-    const bool edged = play_.record.edgeAppeal.value_or(EdgeAppeal{}).isEdged;
-    const float off = offSideSign(play_.matchup.currentBatsmanHand);
-    const Vec3 travel = along(play_.ball.flight.ballAngle);
-    // Clear of the bat, the ball passes on the off side of it; an edge brushes it and is turned wider.
-    const Vec3 miss{edged ? 0 : off * kClearOfTheBat, 0, 0};
-    const Vec3 from = contact + miss - travel * kEdgeLeadMetres;
-    const Vec3 atTheBat = contact + miss;
-    const Vec3 to = atTheBat + travel * 0.9F + Vec3{edged ? off * kDeflection : 0, 0, 0};
-    ClipState& stroke = play_.field.batsman->animator.state(clipOf(play_.facts.stroke->shot));
-    SceneObject& ball = *play_.field.ball;
-
-    clock().setTimeScale(0);
-    // The ball is moved by hand now, and its streak would only smear the picture.
+Sequence EdgeReplay::playTheEdge(Vec3 contact, float contactZ) {
+    edged_ = play_.record.edgeAppeal.value_or(EdgeAppeal{}).isEdged;
+    // The ball that missed flies on past the blade instead of off it.
+    if (!edged_) play_.ball.flight.position.x += offSideSign(play_.matchup.currentBatsmanHand) * kClearOfTheBat;
+    // The streak would only smear a picture that runs to and fro.
     play_.field.ballTrail->setEnabled(false);
     placeCameras(contact);
     tools_.screens->showEdgeStrip(true);
-    const auto show = [&](float u) {
-        stroke.time = clipAtContact + (u - kContactAlongTheSweep) * kEdgeClipSpan;
-        const float beforeTheBat = std::min(u / kContactAlongTheSweep, 1.F);
-        const float afterTheBat = std::max((u - kContactAlongTheSweep) / (1 - kContactAlongTheSweep), 0.F);
-        ball.setPosition(u <= kContactAlongTheSweep ? glm::mix(from, atTheBat, beforeTheBat)
-                                                    : glm::mix(atTheBat, to, afterTheBat));
-        const bool atTheBatNow = u >= kAtTheBatLow && u <= kAtTheBatHigh;
-        tools_.screens->listenToTheStump(edged && atTheBatNow ? 1.F : 0.F);
-        tools_.stage.hotSpot->setActive(edged && u >= kContactAlongTheSweep);
-    };
+    clock().setTimeScale(kTimeScale);
 
-    float u = 0;
-    for (int sweep = 0; sweep < kSweeps; ++sweep) {
-        const bool forward = sweep % 2 == 0;
-        for (float elapsed = 0; elapsed < kSweepSeconds; elapsed += clock().unscaledDelta()) {
-            const float progress = elapsed / kSweepSeconds;
-            const float next = forward ? progress : 1 - progress;
-            if (sweep == kSweeps - 1 && sweepsThrough(u, next, kAtTheBatLow, kAtTheBatHigh)) {
-                u = forward ? kAtTheBatLow : kAtTheBatHigh;
-                sweep = kSweeps;
-                break;
-            }
-            u = next;
-            show(u);
-            co_await nextFrame();
-        }
-    }
+    co_await recordThePath(contactZ);
+    co_await rockToAndFro(contactZ);
     // Frozen on the moment, with the verdict over it.
-    show(kContactAlongTheSweep);
-    tools_.screens->listenToTheStump(edged ? 1.F : 0.F);
-    tools_.screens->showEdgeVerdict(edged);
+    clock().setTimeScale(0);
+    tools_.screens->listenToTheStump(edged_ ? 1.F : 0.F);
+    tools_.screens->showEdgeVerdict(edged_);
     co_await realSeconds(kFreezeSeconds);
     co_await giveTheDecision();
+}
+
+/// The replay flies the ball on as it was bowled, and struck or not, and its place is noted step by step.
+Sequence EdgeReplay::recordThePath(float contactZ) {
+    SceneObject& ball = *play_.field.ball;
+    rewind_.emplace(ball);
+    while (ball.position().z < contactZ + kEdgeFollowMetres) {
+        rewind_->step();
+        listen(contactZ);
+        co_await nextFrame();
+    }
+}
+
+/// Back and forth along the recorded path, the bat going with the ball, until the last pass reaches the bat.
+Sequence EdgeReplay::rockToAndFro(float contactZ) {
+    SceneObject& ball = *play_.field.ball;
+    play_.ball.pauseTheBall = true;
+    rewind_->StartRewind(play_.field.batsman->animator.state(clipOf(play_.facts.stroke->shot)));
+    for (float was = ball.position().z;; was = ball.position().z) {
+        rewind_->step();
+        listen(contactZ);
+        const bool lastPass = rewind_->count() >= kPasses - 1;
+        if (lastPass && sweepsThrough(was, ball.position().z, contactZ, contactZ)) break;
+        co_await nextFrame();
+    }
+    rewind_->StopRewind();
+}
+
+void EdgeReplay::listen(float contactZ) const {
+    const float z = play_.field.ball->position().z;
+    const bool atTheBat = std::abs(z - contactZ) <= kHeardWithinMetres;
+    tools_.screens->listenToTheStump(edged_ && atTheBat ? 1.F : 0.F);
+    tools_.stage.hotSpot->setActive(edged_ && z >= contactZ);
 }
 
 void EdgeReplay::placeCameras(const Vec3& contact) const {
@@ -125,8 +120,7 @@ void EdgeReplay::placeCameras(const Vec3& contact) const {
 }
 
 Sequence EdgeReplay::giveTheDecision() {
-    const bool edged = play_.record.edgeAppeal.value_or(EdgeAppeal{}).isEdged;
-    const bool upheld = edged == givenOut_;
+    const bool upheld = edged_ == givenOut_;
     if (!upheld) outcome_.refundReview();
     clock().setTimeScale(1);
     tools_.clearTheStage();
@@ -135,20 +129,23 @@ Sequence EdgeReplay::giveTheDecision() {
     play_.field.ball->setActive(false);
 
     cutToMainUmpire(play_);
-    std::string_view clip;
-    if (edged) {
-        clip = givenOut_ ? "Out2_New" : "DRS_SorryOut";
+    Animator& umpire = play_.field.mainUmpire->animator;
+    if (edged_) {
+        if (givenOut_) {
+            umpire.crossFade("Out2_New");
+        } else {
+            umpire.crossFade("DRS_SorryOut").speed = kSorryOutSpeed;
+        }
         makeFieldersToCelebrate(play_);
     } else {
-        clip = givenOut_ ? "DRS_SorryNotOut" : "NotOut";
+        umpire.crossFade(givenOut_ ? "DRS_SorryNotOut" : "NotOut");
     }
-    play_.field.mainUmpire->animator.crossFade(clip);
-    tools_.screens->showDecision(ReviewDecision{.out = edged, .reversed = !upheld});
+    tools_.screens->showDecision(ReviewDecision{.out = edged_, .reversed = !upheld});
     play_.rules->PlayComentary(upheld ? "DRS Umpire Call" : "DRS Umpire Not Call");
     play_.rules->PlayGameSound("Cheer");
     co_await seconds(upheld ? kVerdictUpheldSeconds : kVerdictReversedSeconds);
-    outcome_.book(edged ? strikerOut(WicketType::CaughtBehind)
-                        : BallResult{.batsmanOut = GameController::match.StrikerIndex});
+    outcome_.book(edged_ ? strikerOut(WicketType::CaughtBehind)
+                         : BallResult{.batsmanOut = GameController::match.StrikerIndex});
 }
 
 }  // namespace cricket::sim

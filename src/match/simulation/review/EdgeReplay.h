@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "match/simulation/Play.h"
+#include "match/simulation/replay/RewindTime.h"
 #include "match/simulation/review/ReviewReplay.h"
 
 namespace cricket::sim {
 
-/// The replay of a catch behind under review: the bat and ball swept to and fro across the moment they pass, close up
-/// and in infrared, over the sound from the stump, and then the third umpire's verdict.
+/// The replay of a catch behind under review: the ball's last metres past the bat filmed in slow motion, close up
+/// and in infrared, over the sound from the stump; then that piece of its path rocked to and fro with the bat, and
+/// frozen on the moment they pass for the third umpire's verdict.
 class EdgeReplay {
 public:
     EdgeReplay(Play& play, const ReviewTools& tools, ReviewOutcome& outcome)
@@ -14,11 +18,19 @@ public:
 
     /// Before the replay of a decision of out or not out.
     void begin(bool givenOut);
-    /// In every step of the replay, while the ball flies: it stops the ball short of the bat.
+    /// In every step of the replay, while the ball flies: it starts the slow motion short of the bat.
     void watch(const Vec3& at, float contactZ);
 
+    /// Slowed this much, the ball takes some seconds to pass the bat.
+    static constexpr float kTimeScale = 0.035F;
+    /// The passes along the recorded path; the verdict comes on the last, as the ball reaches the bat.
+    static constexpr int kPasses = 5;
+
 private:
-    Sequence playTheEdge(Vec3 contact, float clipAtContact);
+    Sequence playTheEdge(Vec3 contact, float contactZ);
+    Sequence recordThePath(float contactZ);
+    Sequence rockToAndFro(float contactZ);
+    void listen(float contactZ) const;
     void placeCameras(const Vec3& contact) const;
     Sequence giveTheDecision();
 
@@ -27,7 +39,9 @@ private:
     ReviewOutcome& outcome_;
 
     bool givenOut_ = false;
+    bool edged_ = false;
     bool fixed_ = false;
+    std::optional<RewindTime> rewind_;
     /// Outlives the replay's own work, which is stopped whenever the field is reset.
     TaskOwner tasks_;
 };

@@ -187,6 +187,8 @@ Sequence TrackingReplay::giveTheDecision() {
     play_.field.bowler->show(false);
     cutToMainUmpire(play_);
     ClipState& signal = play_.field.mainUmpire->animator.crossFade(verdict.umpireClip);
+    // At its own pace, whatever pace the edge review last gave the same signal.
+    signal.speed = 1;
     tools_.screens->showDecision(ReviewDecision{
         .out = verdict.out, .reversed = verdict.reversed, .umpiresCall = report.isUmpiresCall && !verdict.reversed});
     if (verdict.reversed) play_.rules->PlayGameSound("Cheer");

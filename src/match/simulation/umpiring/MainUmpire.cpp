@@ -112,11 +112,12 @@ Sequence MainUmpire::ruleOnCaughtBehind() {
 }
 
 void MainUmpire::lbwAppeal() {
-    deadBall_.call(kLbwAppealSeconds, play_.delivery.canTakeWicket() ? ruleOnLbw() : deadBall_.declare({}));
+    // Off a no-ball he signals the no-ball; on a free hit he hears the appeal out and turns it down.
+    deadBall_.call(kLbwAppealSeconds, play_.delivery.overStepBall ? deadBall_.declare({}) : ruleOnLbw());
 }
 
 Sequence MainUmpire::ruleOnLbw() {
-    const bool out = play_.record.lbwAppeal.value().LBW;
+    const bool out = play_.record.lbwAppeal.value().LBW && play_.delivery.canTakeWicket();
     showMainUmpireForSignal(play_);
     play_.field.mainUmpire->animator.play(out ? "Out" : "NotOut");
     play_.commentary(out ? "LBW OUT" : "LBW NOTOUT");
