@@ -193,11 +193,17 @@ TEST(ReviewPanels, CountDownAskForTheComputerAndTakeTheUsersAnswer) {
     content::addStandbyCamera(nets.game.scene());
     nets.match().connect(content::addReviewPanels(nets.game.scene()), content::addReviewProps(nets.game.scene()));
     PanelWatcher watcher{nets};
-    nets.onStep = [&] { watcher.step(); };
+    std::optional<float> sorryOutSpeed;  // the umpire taking back an out that the review overturned
+    nets.onStep = [&] {
+        watcher.step();
+        Animator& umpire = nets.field().mainUmpire->animator;
+        if (umpire.isPlaying("DRS_SorryOut")) sorryOutSpeed = umpire.state("DRS_SorryOut").speed;
+    };
     GameController::delivery.canShowReplay = false;
 
     Random random{3};
     std::map<std::string, int> seen;
+    int outsOverturned = 0;
     // Each of the user's three answers on each panel, and the computer's captain asking or not.
     constexpr std::size_t kKinds = 9;
     for (int index = 0; index < 6000 && seen.size() < kKinds; ++index) {
@@ -211,8 +217,14 @@ TEST(ReviewPanels, CountDownAskForTheComputerAndTakeTheUsersAnswer) {
         } else {
             plan.swipe.reset();
         }
+        sorryOutSpeed.reset();
         const BallReport ball = nets.bowl(plan);
         ASSERT_EQ(ball.postings, 1) << "ball " << index;
+        if (sorryOutSpeed) {
+            // Slowly, for the crowd to see him do it, after the ball tracking as after the edge strip.
+            EXPECT_FLOAT_EQ(*sorryOutSpeed, 0.2F) << "ball " << index;
+            ++outsOverturned;
+        }
         const std::optional<Request> request = watcher.takeRequest();
         if (!request) continue;
         ASSERT_GE(request->closedAt, 0) << "ball " << index << ": the panel never closed";
@@ -225,6 +237,7 @@ TEST(ReviewPanels, CountDownAskForTheComputerAndTakeTheUsersAnswer) {
         ++seen[request->name()];
     }
     for (const auto& [kind, times] : seen) fmt::print("{}: {}\n", kind, times);
+    EXPECT_GT(outsOverturned, 0);
     EXPECT_EQ(seen.size(), kKinds);
 }
 

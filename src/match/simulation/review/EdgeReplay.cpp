@@ -26,8 +26,6 @@ constexpr float kClearOfTheBat = 0.13F;
 constexpr float kFreezeSeconds = 3.5F;
 constexpr float kVerdictUpheldSeconds = 1;
 constexpr float kVerdictReversedSeconds = 4;
-/// The umpire takes back his finger slowly, for the crowd to see him do it.
-constexpr float kSorryOutSpeed = 0.2F;
 
 float offSideSign(Hand batsman) {
     return batsman == Hand::Right ? -1.F : 1.F;

@@ -5,6 +5,9 @@
 
 namespace cricket::sim {
 
+/// An umpire whose out is overturned takes back his finger slowly, for the crowd to see him do it.
+constexpr float kSorryOutSpeed = 0.2F;
+
 /// What the two replays of a review draw with: the panels, and the things on the field that only a review shows.
 struct ReviewTools {
     ReviewScreens* screens = nullptr;  ///< Never null: a scene without panels has ones that do nothing.

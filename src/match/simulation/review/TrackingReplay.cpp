@@ -186,13 +186,13 @@ Sequence TrackingReplay::giveTheDecision() {
     EnableAllSkinRenderers(play_.field, true);
     play_.field.bowler->show(false);
     cutToMainUmpire(play_);
+    const bool slowSignal = verdict.umpireClip == "DRS_SorryOut";
     ClipState& signal = play_.field.mainUmpire->animator.crossFade(verdict.umpireClip);
-    // At its own pace, whatever pace the edge review last gave the same signal.
-    signal.speed = 1;
+    // Set each time: a clip keeps the speed it was last given, and the edge review gives the same signals.
+    signal.speed = slowSignal ? kSorryOutSpeed : 1;
     tools_.screens->showDecision(ReviewDecision{
         .out = verdict.out, .reversed = verdict.reversed, .umpiresCall = report.isUmpiresCall && !verdict.reversed});
     if (verdict.reversed) play_.rules->PlayGameSound("Cheer");
-    const bool slowSignal = verdict.umpireClip == "DRS_SorryOut";
     co_await seconds(signal.length() / (slowSignal ? 1.5F : 1.F));
     outcome_.book(verdict.out ? strikerOut(WicketType::LBW) : BallResult{});
 }
